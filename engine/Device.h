@@ -1,0 +1,38 @@
+#pragma once
+// What the game asks of the device: where its files live, who the device is, what day it is.
+// Each has a setter so tests and the command line can pin it down.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class DataFolder {
+public:
+    // The persistent data folder: the one set by Set (for example from --data-dir), else
+    // $XDG_DATA_HOME/blockpuzzle, else ~/.local/share/blockpuzzle. Created on first use.
+    static const std::filesystem::path& Path();
+    static void Set(std::filesystem::path folder);
+};
+
+class Device {
+public:
+    // A stable identifier of this device: /etc/machine-id when it is readable, else a random one
+    // made once and kept in the data folder as "device-id".
+    static const std::string& UniqueIdentifier();
+    static void UniqueIdentifier(std::string id);  // tests, tools
+};
+
+struct LocalDateTime {
+    int year = 1970, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+    static LocalDateTime Now();            // the pinned time if set, else the local wall clock
+    static void Pin(const LocalDateTime& at);
+    static void Unpin();
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine::files {
+namespace fs = std::filesystem;
+
+namespace {
+bool failBeforeRename = false;
+
+bool WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+void FailNextWriteBeforeRename(bool fail) { failBeforeRename = fail; }
+
+bool WriteAtomic(const fs::path& target, std::string_view bytes) {
+    std::error_code ec;
+    const fs::path folder = target.parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+
+    std::string temp = target.string() + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Log::Error("cannot create a temporary file beside " + target.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && failBeforeRename) {
+        failBeforeRename = false;
+        ok = false;
+    }
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        Log::Error("cannot write " + target.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+std::optional<fs::path> SetAside(const fs::path& path) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    fs::path aside = path;
+    aside += ".bad-" + std::to_string(stamp);
+    for (int n = 1; fs::exists(aside); ++n) {
+        aside = path;
+        aside += ".bad-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("cannot set aside " + path.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    Log::Warn("kept the unreadable file " + path.string() + " as " + aside.string());
+    return aside;
+}
+
+}  // namespace engine::files

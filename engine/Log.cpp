@@ -1,0 +1,29 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+bool enabled = true;
+Log::Sink sink = nullptr;
+
+void Emit(std::string_view level, std::string_view line) {
+    if (sink) {
+        sink(level, line);
+        return;
+    }
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(level.size()), level.data(),
+                 static_cast<int>(line.size()), line.data());
+}
+}  // namespace
+
+void Log::Enabled(bool on) { enabled = on; }
+bool Log::Enabled() { return enabled; }
+void Log::Info(std::string_view line) {
+    if (enabled) Emit("info", line);
+}
+void Log::Warn(std::string_view line) { Emit("warn", line); }
+void Log::Error(std::string_view line) { Emit("error", line); }
+void Log::SetSink(Sink s) { sink = s; }
+
+}  // namespace engine
