@@ -4,6 +4,7 @@
 // share. It is the only place that defines a shape; everything else knows a piece by its id (1-36).
 // Created once on first access and never changed afterwards.
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <vector>
 
