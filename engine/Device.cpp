@@ -34,7 +34,8 @@ fs::path DefaultFolder() {
 }
 
 std::string Trimmed(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
     return text;
 }
 
@@ -51,7 +52,8 @@ std::string MakeIdentifier() {
     std::random_device device;
     std::string id;
     static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += kHex[device() % 16];
+    for (int i = 0; i < 32; ++i)
+        id += kHex[device() % 16];
     if (!files::WriteAtomic(stored, id)) Log::Warn("device id not kept; it will change next run");
     return id;
 }
@@ -65,7 +67,9 @@ const fs::path& DataFolder::Path() {
     return folder;
 }
 
-void DataFolder::Set(fs::path folder) { FolderSlot() = std::move(folder); }
+void DataFolder::Set(fs::path folder) {
+    FolderSlot() = std::move(folder);
+}
 
 const std::string& Device::UniqueIdentifier() {
     auto& id = IdSlot();
@@ -73,7 +77,9 @@ const std::string& Device::UniqueIdentifier() {
     return *id;
 }
 
-void Device::UniqueIdentifier(std::string id) { IdSlot() = std::move(id); }
+void Device::UniqueIdentifier(std::string id) {
+    IdSlot() = std::move(id);
+}
 
 LocalDateTime Clock::Now() {
     if (PinSlot()) return *PinSlot();
@@ -83,7 +89,11 @@ LocalDateTime Clock::Now() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void Clock::Pin(const LocalDateTime& at) { PinSlot() = at; }
-void Clock::Unpin() { PinSlot().reset(); }
+void Clock::Pin(const LocalDateTime& at) {
+    PinSlot() = at;
+}
+void Clock::Unpin() {
+    PinSlot().reset();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     // The persistent data folder: the one set by Set (for example from --data-dir), else
     // $XDG_DATA_HOME/blockpuzzle, else ~/.local/share/blockpuzzle. Created on first use.
     static const std::filesystem::path& Path();
@@ -16,7 +16,7 @@ public:
 };
 
 class Device {
-public:
+  public:
     // A stable identifier of this device: /etc/machine-id when it is readable, else a random one
     // made once and kept in the data folder as "device-id".
     static const std::string& UniqueIdentifier();
@@ -29,8 +29,8 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
-    static LocalDateTime Now();            // the pinned time if set, else the local wall clock
+  public:
+    static LocalDateTime Now();  // the pinned time if set, else the local wall clock
     static void Pin(const LocalDateTime& at);
     static void Unpin();
 };

@@ -38,7 +38,9 @@ void SyncFolder(const fs::path& folder) {
 }
 }  // namespace
 
-void FailNextWriteBeforeRename(bool fail) { failBeforeRename = fail; }
+void FailNextWriteBeforeRename(bool fail) {
+    failBeforeRename = fail;
+}
 
 bool WriteAtomic(const fs::path& target, std::string_view bytes) {
     std::error_code ec;
@@ -76,9 +78,9 @@ std::optional<std::string> ReadAll(const fs::path& path) {
 }
 
 std::optional<fs::path> SetAside(const fs::path& path) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     fs::path aside = path;
     aside += ".bad-" + std::to_string(stamp);
     for (int n = 1; fs::exists(aside); ++n) {

@@ -17,13 +17,23 @@ void Emit(std::string_view level, std::string_view line) {
 }
 }  // namespace
 
-void Log::Enabled(bool on) { enabled = on; }
-bool Log::Enabled() { return enabled; }
+void Log::Enabled(bool on) {
+    enabled = on;
+}
+bool Log::Enabled() {
+    return enabled;
+}
 void Log::Info(std::string_view line) {
     if (enabled) Emit("info", line);
 }
-void Log::Warn(std::string_view line) { Emit("warn", line); }
-void Log::Error(std::string_view line) { Emit("error", line); }
-void Log::SetSink(Sink s) { sink = s; }
+void Log::Warn(std::string_view line) {
+    Emit("warn", line);
+}
+void Log::Error(std::string_view line) {
+    Emit("error", line);
+}
+void Log::SetSink(Sink s) {
+    sink = s;
+}
 
 }  // namespace engine

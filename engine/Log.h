@@ -8,7 +8,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     static void Enabled(bool on);
     static bool Enabled();
 

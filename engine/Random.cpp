@@ -10,7 +10,9 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -24,7 +26,9 @@ float Random::Range(float a, float b) {
     return a + (b - a) * (static_cast<float>(step) / static_cast<float>(kSteps));
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vec2 Random::InsideUnitCircle() {
     const float angle = Range(0.0f, 2.0f * std::numbers::pi_v<float>);

@@ -9,12 +9,12 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
-    static int Range(int a, int b);          // [a, b); a when b <= a
-    static float Range(float a, float b);    // [a, b]
-    static float Value();                    // [0, 1]
-    static Vec2 InsideUnitCircle();          // uniform over the disc of radius 1
+    static int Range(int a, int b);        // [a, b); a when b <= a
+    static float Range(float a, float b);  // [a, b]
+    static float Value();                  // [0, 1]
+    static Vec2 InsideUnitCircle();        // uniform over the disc of radius 1
     static std::mt19937_64& Engine();
 };
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class StoredSettings {
-public:
+  public:
     // Opens the store used by the whole game. Without a call, the first use opens an in-memory store.
     static void OpenFile(const std::filesystem::path& file);
     static void OpenInMemory();

@@ -1,0 +1,72 @@
+#pragma once
+// Components give game objects their behaviour. The engine calls the lifecycle operations in a fixed
+// order: Awake once, when the component's object is first active in the hierarchy (at once for a
+// component added to an active object); OnEnable each time it becomes active and enabled; Start
+// once, before its first Update; Update and LateUpdate each frame while active and enabled;
+// OnDisable when it stops being active or enabled; OnDestroy when it is deleted, if it was awake.
+// Components never delete objects themselves: Destroy marks, the frame's end deletes.
+#include <string_view>
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+class Component : public Object {
+  public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    RectTransform& rectTransform() const;
+    const std::string& name() const;
+
+    // Always true for plain components; behaviours can be switched off.
+    virtual bool enabled() const { return true; }
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Application notifications, delivered to every live component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Lifecycle;
+
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has run and OnDisable has not run since
+    bool destroyPending_ = false;
+};
+
+// A component that can be switched off without deactivating its object.
+class Behaviour : public Component {
+  public:
+    bool enabled() const override { return enabled_; }
+    void enabled(bool on);
+
+    // Bumped whenever the object leaves the active hierarchy: routines scheduled before that are
+    // dropped (see Routines).
+    unsigned routineEpoch() const { return routineEpoch_; }
+
+  private:
+    friend class Lifecycle;
+    bool enabled_ = true;
+    unsigned routineEpoch_ = 0;
+};
+
+}  // namespace engine

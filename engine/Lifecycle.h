@@ -1,0 +1,34 @@
+#pragma once
+// Private to the engine: the rules that turn activation, attachment and destruction into lifecycle
+// calls. Every change (SetActive, SetParent, AddComponent, enabling a behaviour) calls Refresh on
+// the changed object, which brings each component of the subtree to the state it should be in.
+// Refresh is idempotent, so a callback that changes the tree in the middle of a refresh is safe:
+// its own refresh does the work, and the outer one finds nothing left to do.
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+class Lifecycle {
+  public:
+    static void Refresh(GameObject& object);
+    static void ApplyComponentState(Component& component);
+    // Runs OnDisable and OnDestroy for the subtree, turns its Refs false and deletes it (or parks it
+    // until the engine's current walk of the tree ends).
+    static void TearDown(GameObject& object);
+    static void TearDown(Component& component);
+    static void CallStart(Component& c) {
+        c.started_ = true;
+        c.Start();
+    }
+    static void CallUpdate(Component& c) { c.Update(); }
+    static void CallLateUpdate(Component& c) { c.LateUpdate(); }
+    static bool Started(const Component& c) { return c.started_; }
+    // Every live component under object (itself included), in tree order.
+    static void CollectLive(const GameObject& object, std::vector<Component*>& out);
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/Resources.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+struct Store {
+    std::vector<fs::path> roots;
+    std::map<std::string, Template, std::less<>> templates;
+    // Loaded or registered assets; a null entry remembers a path that names nothing.
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
+    std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::optional<fs::path> FindFile(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
+    for (const fs::path& root : TheStore().roots)
+        for (const char* ext : extensions) {
+            fs::path candidate = root / (std::string(path) + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+    return std::nullopt;
+}
+
+template <class T, class Make>
+const T* Cached(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view path,
+                const char* kind, Make make) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    std::unique_ptr<T> made = make();
+    if (!made) Log::Warn(std::string(kind) + " \"" + std::string(path) + "\" not found");
+    return cache.emplace(std::string(path), std::move(made)).first->second.get();
+}
+
+std::string LastElement(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+}  // namespace
+
+void Resources::SetAssetRoots(std::vector<fs::path> roots) {
+    TheStore().roots = std::move(roots);
+}
+const std::vector<fs::path>& Resources::AssetRoots() {
+    return TheStore().roots;
+}
+
+void Resources::RegisterTemplate(std::string path, std::function<std::unique_ptr<GameObject>()> build) {
+    Template tpl{path, std::move(build)};
+    TheStore().templates.insert_or_assign(std::move(path), std::move(tpl));
+}
+
+void Resources::RegisterSprite(Sprite sprite) {
+    auto& s = TheStore();
+    if (sprite.file.empty())
+        if (auto file = FindFile(sprite.path, {".png", ".svg"})) sprite.file = *file;
+    const std::string path = sprite.path;
+    s.sprites.insert_or_assign(path, std::make_unique<Sprite>(std::move(sprite)));
+}
+
+void Resources::RegisterAudioClip(AudioClip clip) {
+    auto& s = TheStore();
+    if (clip.name.empty()) clip.name = LastElement(clip.path);
+    const std::string path = clip.path;
+    s.clips.insert_or_assign(path, std::make_unique<AudioClip>(std::move(clip)));
+}
+
+void Resources::RegisterText(std::string path, std::string text) {
+    auto& s = TheStore();
+    auto asset = std::make_unique<TextAsset>(TextAsset{path, std::move(text)});
+    s.texts.insert_or_assign(std::move(path), std::move(asset));
+}
+
+const Template* Resources::LoadTemplate(std::string_view path) {
+    auto& t = TheStore().templates;
+    auto it = t.find(path);
+    if (it == t.end()) {
+        Log::Warn("template \"" + std::string(path) + "\" not found");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const Sprite* Resources::LoadSprite(std::string_view path) {
+    return Cached(TheStore().sprites, path, "sprite", [&]() -> std::unique_ptr<Sprite> {
+        auto file = FindFile(path, {".png", ".svg"});
+        if (!file) return nullptr;
+        auto sprite = std::make_unique<Sprite>();
+        sprite->path = std::string(path);
+        sprite->file = *file;
+        return sprite;
+    });
+}
+
+const AudioClip* Resources::LoadAudioClip(std::string_view path) {
+    return Cached(TheStore().clips, path, "audio clip", [&]() -> std::unique_ptr<AudioClip> {
+        auto file = FindFile(path, {".wav", ".ogg"});
+        if (!file) return nullptr;
+        auto clip = std::make_unique<AudioClip>();
+        clip->path = std::string(path);
+        clip->name = LastElement(path);
+        clip->file = *file;
+        return clip;
+    });
+}
+
+const TextAsset* Resources::LoadText(std::string_view path) {
+    return Cached(TheStore().texts, path, "text asset", [&]() -> std::unique_ptr<TextAsset> {
+        auto file = FindFile(path, {".json", ".txt", ""});
+        if (!file) return nullptr;
+        auto text = files::ReadAll(*file);
+        if (!text) return nullptr;
+        return std::make_unique<TextAsset>(TextAsset{std::string(path), std::move(*text)});
+    });
+}
+
+void Resources::Clear() {
+    auto roots = std::move(TheStore().roots);
+    TheStore() = Store{};
+    TheStore().roots = std::move(roots);
+}
+
+GameObject* Instantiate(const Template* tpl, GameObject* parent) {
+    if (!tpl) {
+        Log::Error("Instantiate: no template");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> copy = tpl->build();
+    if (!copy) {
+        Log::Error("Instantiate: template \"" + tpl->path + "\" built nothing");
+        return nullptr;
+    }
+    GameObject* target = parent ? parent : &SceneManager::GetActiveScene().holder();
+    return target->AddChild(std::move(copy));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Resources by path, as the game names them ("Prefabs/Dialogs/PauseDialog", "BurloWidgets/block",
+// "Levels/level_7", "Sounds/Effect/block_drop"). Templates are builders that content/ registers in
+// one explicit call; sprites, audio clips and text assets are files found under the asset roots by
+// path plus an extension. A path that names nothing loads as null, logged once.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct Template {
+    std::string path;
+    std::function<std::unique_ptr<GameObject>()> build;  // a fresh detached copy each call
+};
+
+struct Sprite {
+    std::string path;
+    std::filesystem::path file;  // .png or .svg
+    // Nine-slice borders in layout units (left, bottom, right, top); zero for a plain stretch.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    bool sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
+};
+
+struct AudioClip {
+    std::string path;
+    std::string name;            // the last path element, as the sound code names clips
+    std::filesystem::path file;  // .wav or .ogg; empty for clips registered without a file (tests)
+    float length = 0;            // seconds, when known
+};
+
+struct TextAsset {
+    std::string path;
+    std::string text;
+};
+
+class Resources {
+  public:
+    // Where files are looked up, first match wins.
+    static void SetAssetRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& AssetRoots();
+
+    static void RegisterTemplate(std::string path, std::function<std::unique_ptr<GameObject>()> build);
+    static void RegisterSprite(Sprite sprite);      // e.g. to give a file's sprite its borders
+    static void RegisterAudioClip(AudioClip clip);  // clips without files, for tests
+    static void RegisterText(std::string path, std::string text);
+
+    static const Template* LoadTemplate(std::string_view path);
+    static const Sprite* LoadSprite(std::string_view path);
+    static const AudioClip* LoadAudioClip(std::string_view path);
+    static const TextAsset* LoadText(std::string_view path);
+
+    // Forgets everything loaded or registered; only a fresh world calls it, since components hold
+    // plain pointers to loaded assets for the life of the run.
+    static void Clear();
+};
+
+// A fresh copy of a template under parent (nullptr: a root of the active scene), named as the
+// template's builder names its root. Its tree wakes at once when the parent is active.
+// Returns nullptr (logged) for a null template.
+GameObject* Instantiate(const Template* tpl, GameObject* parent);
+
+}  // namespace engine

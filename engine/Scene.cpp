@@ -1,0 +1,122 @@
+#include "engine/Scene.h"
+
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/WorldState.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex)
+    : name_(std::move(name)), buildIndex_(buildIndex), holder_(GameObject::CreateDetached("")) {
+    holder_->isSceneRoot_ = true;
+    holder_->ownerScene_ = this;
+    holder_->activeInHierarchy_ = true;
+    holder_->rectTransform().sizeDelta({0, 0});
+}
+
+Scene::~Scene() {
+    // Unloading runs the teardown callbacks of every object while the scene still exists.
+    std::vector<Ref<GameObject>> roots(holder_->children().begin(), holder_->children().end());
+    for (auto& root : roots)
+        if (root) Lifecycle::TearDown(*root);
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& child : holder_->children())
+        roots.push_back(child.get());
+    return roots;
+}
+
+void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
+    CurrentState().buildList[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(CurrentState().buildList.size());
+}
+
+std::string SceneManager::NameOfBuildIndex(int buildIndex) {
+    const auto& list = CurrentState().buildList;
+    auto it = list.find(buildIndex);
+    return it == list.end() ? std::string{} : it->second.name;
+}
+
+namespace {
+int IndexOf(std::string_view name) {
+    for (const auto& [index, entry] : CurrentState().buildList)
+        if (entry.name == name) return index;
+    return -1;
+}
+
+void Queue(int buildIndex, std::shared_ptr<AsyncOperation> op) {
+    auto& state = CurrentState();
+    if (!state.buildList.contains(buildIndex)) {
+        Log::Error("LoadScene: no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    state.pendingLoad = World::State::PendingLoad{buildIndex, std::move(op), 0};
+}
+}  // namespace
+
+void SceneManager::LoadScene(std::string_view name) {
+    const int index = IndexOf(name);
+    if (index < 0) {
+        Log::Error("LoadScene: no scene named \"" + std::string(name) + "\" in the build list");
+        return;
+    }
+    Queue(index, nullptr);
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    Queue(buildIndex, nullptr);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    const int index = IndexOf(name);
+    if (index < 0) {
+        Log::Error("LoadSceneAsync: no scene named \"" + std::string(name) + "\" in the build list");
+        return op;
+    }
+    Queue(index, op);
+    return op;
+}
+
+Scene& SceneManager::GetActiveScene() {
+    return *CurrentState().active;
+}
+Scene& SceneManager::PersistentScene() {
+    return *CurrentState().persistent;
+}
+
+// Called by the frame loop at the very end of a frame.
+void ApplyPendingSceneChange(World::State& state) {
+    if (!state.pendingLoad) return;
+    auto& pending = *state.pendingLoad;
+    if (pending.op) {
+        ++pending.framesWaited;
+        pending.op->progress = std::min(0.9f, 0.9f * pending.framesWaited / SceneManager::kAsyncFrames);
+        if (pending.framesWaited < SceneManager::kAsyncFrames || !pending.op->allowSceneActivation) return;
+    }
+    const int index = pending.buildIndex;
+    auto op = pending.op;
+    state.pendingLoad.reset();
+
+    const auto& entry = state.buildList.at(index);
+    // The new scene is in place, asleep, before the old one is torn down, so teardown callbacks
+    // always find an active scene. It is built asleep and woken at once: every Awake sees it whole.
+    std::unique_ptr<Scene> old = std::move(state.active);
+    state.active = std::make_unique<Scene>(entry.name, index);
+    GameObject& holder = state.active->holder();
+    holder.SetActive(false);
+    old.reset();
+    entry.builder(*state.active);
+    holder.SetActive(true);
+    if (op) {
+        op->progress = 1;
+        op->isDone = true;
+    }
+}
+
+}  // namespace engine

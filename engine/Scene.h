@@ -1,0 +1,59 @@
+#pragma once
+// Scenes and the scene manager. The build list names every scene with its position; a scene is
+// made by a builder function (content/ registers them). LoadScene replaces the active scene at the
+// end of the frame; LoadSceneAsync spreads the change over several frames and reports progress.
+// Objects passed to DontDestroyOnLoad live in a persistent scene that is never unloaded.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+class Scene {
+  public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+    GameObject& holder() { return *holder_; }  // the hidden parent of the root objects
+
+  private:
+    std::string name_;
+    int buildIndex_;
+    std::unique_ptr<GameObject> holder_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Progress of an asynchronous scene change: progress rises over frames to 0.9, where the change
+// waits while allowSceneActivation is false; then the scene is built and isDone becomes true.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+};
+
+class SceneManager {
+  public:
+    static void Register(int buildIndex, std::string name, SceneBuilder builder);
+    static int sceneCountInBuildSettings();
+    static std::string NameOfBuildIndex(int buildIndex);  // "" when out of range
+
+    // Unknown names are logged and ignored.
+    static void LoadScene(std::string_view name);
+    static void LoadScene(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+
+    static Scene& GetActiveScene();
+    static Scene& PersistentScene();
+
+    static constexpr int kAsyncFrames = 6;  // frames an asynchronous change takes before it activates
+};
+
+}  // namespace engine
