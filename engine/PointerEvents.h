@@ -1,0 +1,45 @@
+#pragma once
+// Pointer events as components receive them. A component implements the handler interfaces it
+// wants; the event system sends a press to the nearest handler at or above the topmost touch-taking
+// graphic under the pointer, drags and the release to that same handler (even when the pointer has
+// left it), and a click to the nearest click handler when the release is over the pressed object.
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct PointerEventData {
+    int pointerId = 0;
+    Vec2 position;         // screen pixels
+    Vec2 pressPosition;    // screen pixels, where the press began
+    Vec2 delta;            // screen pixels since the last event
+    int touchCount = 1;    // fingers on the screen when the event was made
+    GameObject* pressed = nullptr;  // the object that took the press (for the length of the call)
+};
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine
