@@ -158,6 +158,20 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::make_unique<GameObject>(std::move(name));
 }
 
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_ || o->destroyPending_) return false;
+        if (o->isSceneRoot_) return true;
+    }
+    return false;
+}
+
+bool GameObject::destroyPending() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_ || o->destroyRequested_) return true;
+    return false;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -310,17 +324,23 @@ GameObject* GameObject::FindInScenes(std::string_view path) {
 }
 
 void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
-    auto* self = const_cast<GameObject*>(this);
-    if (!includeInactive && !activeInHierarchy_ && !isSceneRoot_) return;
-    if (!visit(*self)) return;
-    for (size_t i = 0; i < children_.size(); ++i)
-        children_[i]->VisitSubtree(includeInactive, visit);
+    if (!includeInactive && !isSceneRoot_ && !activeInHierarchy()) return;
+    VisitFrom(includeInactive, visit);
+}
+
+void GameObject::VisitFrom(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
+    if (!visit(*const_cast<GameObject*>(this))) return;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const GameObject& child = *children_[i];
+        if (includeInactive || (child.activeSelf_ && !child.destroyPending_)) child.VisitFrom(includeInactive, visit);
+    }
 }
 
 // ---- Destruction -------------------------------------------------------------------------------
 
 void Destroy(GameObject* object) {
     if (!object || object->destroyPending()) return;
+    object->destroyRequested_ = true;
     CurrentState().pendingObjects.emplace_back(object);
 }
 

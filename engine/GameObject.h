@@ -34,9 +34,12 @@ class GameObject : public Object {
     const RectTransform& rectTransform() const { return rect_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Active itself, every ancestor active, and in a scene. Read from the flags, so it is already
+    // true for every object of a tree while that tree is waking up.
+    bool activeInHierarchy() const;
     void SetActive(bool active);
-    bool destroyPending() const { return destroyPending_; }
+    // Destroy was called on it or an ancestor, or it is being torn down.
+    bool destroyPending() const;
 
     // The parent object; nullptr for a scene's root objects and for detached objects.
     GameObject* parent() const;
@@ -123,9 +126,12 @@ class GameObject : public Object {
     void VisitSubtree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 
   private:
+    void VisitFrom(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+
     friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
+    friend void Destroy(GameObject* object);
 
     void AttachComponent(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachFromParent();
@@ -133,8 +139,9 @@ class GameObject : public Object {
     std::string name_;
     RectTransform rect_;
     bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool destroyPending_ = false;
+    bool activeInHierarchy_ = false;  // the state the lifecycle calls have brought it to
+    bool destroyRequested_ = false;   // Destroy was called; teardown comes at the frame's end
+    bool destroyPending_ = false;     // being torn down
     bool isSceneRoot_ = false;
     Scene* ownerScene_ = nullptr;  // set on scene roots only
     GameObject* parent_ = nullptr;
