@@ -3,8 +3,8 @@
 // colour id and turn successor of every id, and the small records that the board and the save file
 // share. It is the only place that defines a shape; everything else knows a piece by its id (1-36).
 // Created once on first access and never changed afterwards.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -13,10 +13,10 @@
 using WidgetShape = std::vector<std::vector<int32_t>>;  // rows, top first; 1 filled, 0 empty
 
 class WidgetData {
-public:
+  public:
     static const WidgetData& Instance();
 
-    std::vector<WidgetShape> allWidgetConfig;       // entry id - 1
+    std::vector<WidgetShape> allWidgetConfig;          // entry id - 1
     std::map<int32_t, int32_t> startWidgetAppearRate;  // score below 3000
     std::map<int32_t, int32_t> endWidgetAppearRate;    // score 3000 and above
     // The keys of both rate maps in the order they were entered (the supply walks them in this order).
@@ -24,18 +24,18 @@ public:
 
     const WidgetShape& Shape(int32_t id) const { return allWidgetConfig.at(static_cast<size_t>(id - 1)); }
 
-    static int32_t ColorId(int32_t id);   // 0 for ids outside 1-19
-    static int32_t TurnsTo(int32_t id);   // the id the turn power-up replaces this one with
+    static int32_t ColorId(int32_t id);  // 0 for ids outside 1-19
+    static int32_t TurnsTo(int32_t id);  // the id the turn power-up replaces this one with
 
     static constexpr int32_t kPieceCount = 36;
 
-private:
+  private:
     WidgetData();
 };
 
 // Shape geometry that every user derives the same way.
 struct ShapeGeometry {
-    int32_t width = 0, height = 0;  // boxWidthCount, boxHighCount
+    int32_t width = 0, height = 0;     // boxWidthCount, boxHighCount
     int32_t centreX = 0, centreY = 0;  // anchor column and row
     explicit ShapeGeometry(const WidgetShape& shape)
         : width(shape.empty() ? 0 : static_cast<int32_t>(shape.front().size())),

@@ -15,10 +15,10 @@ namespace {
 std::vector<std::string> calls;
 
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Awake() override { calls.push_back(tag_ + ".Awake"); }
     void OnEnable() override { calls.push_back(tag_ + ".OnEnable"); }
     void Start() override { calls.push_back(tag_ + ".Start"); }
@@ -27,12 +27,12 @@ protected:
     void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
 
-private:
+  private:
     std::string tag_;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
     World world;
@@ -94,8 +94,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefTurnsFalse) {
     world.Step(World::kFrameSeconds);
     const Calls got = Take();
     // The frame still updated it; teardown ran children first at the frame's end.
-    const Calls expected{"p.Start",      "c.Start",      "p.Update",     "c.Update",    "p.LateUpdate",
-                         "c.LateUpdate", "c.OnDisable",  "c.OnDestroy",  "p.OnDisable", "p.OnDestroy"};
+    const Calls expected{"p.Start",      "c.Start",     "p.Update",    "c.Update",    "p.LateUpdate",
+                         "c.LateUpdate", "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"};
     EXPECT_EQ(got, expected);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
@@ -134,10 +134,10 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
 namespace {
 // Destroys another object from its own Update: the engine must finish walking safely.
 class Killer : public Behaviour {
-public:
+  public:
     Ref<GameObject> victim;
 
-protected:
+  protected:
     void Update() override {
         if (victim) DestroyImmediate(victim.Get());
     }
@@ -221,7 +221,7 @@ struct Eliminate {
     virtual void OnEliminate(int row) = 0;
 };
 class Cell : public Behaviour, public Eliminate {
-public:
+  public:
     std::vector<int> got;
     void OnEliminate(int row) override { got.push_back(row); }
 };

@@ -12,7 +12,7 @@ namespace {
 class Host : public Behaviour {};
 
 class RoutinesTest : public ::testing::Test {
-protected:
+  protected:
     RoutinesTest() : object(GameObject::Create("host")), host(object->AddComponent<Host>()) {}
     World world;
     GameObject* object;
@@ -32,7 +32,8 @@ TEST_F(RoutinesTest, ZeroDelayRunsOnTheNextFrameNotInsideTheCall) {
 
 TEST_F(RoutinesTest, DelayRunsInTheFirstFrameWhenItHasPassed) {
     Routines::After(*host, 0.1f, [&] { ++runs; });
-    for (int frame = 1; frame <= 5; ++frame) world.Step(World::kFrameSeconds);
+    for (int frame = 1; frame <= 5; ++frame)
+        world.Step(World::kFrameSeconds);
     EXPECT_EQ(runs, 0);
     world.Step(World::kFrameSeconds);  // 6 frames of 1/60 s make 0.1 s
     EXPECT_EQ(runs, 1);
@@ -95,10 +96,10 @@ TEST_F(RoutinesTest, TimeScaleZeroStopsGameTimeWaitsButNotRealTimeOnes) {
 namespace {
 // Records what happened in its frame, to see where end-of-frame routines fall.
 class FrameProbe : public Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
 
-protected:
+  protected:
     void Update() override { log->push_back("update"); }
     void LateUpdate() override { log->push_back("late"); }
 };

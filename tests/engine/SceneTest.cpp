@@ -10,19 +10,19 @@ using namespace engine;
 namespace {
 int awakeCount = 0;
 class CountsAwake : public Behaviour {
-protected:
+  protected:
     void Awake() override {
         ++awakeCount;
         // Awake sees the whole scene: its sibling built after it is already there.
         sawSibling = GameObject::FindInScenes("Second") != nullptr;
     }
 
-public:
+  public:
     bool sawSibling = false;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     SceneTest() {
         awakeCount = 0;
         SceneManager::Register(0, "Main", [](Scene&) {
