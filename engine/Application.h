@@ -1,0 +1,14 @@
+#pragma once
+// Facts about the running application that the game may read or set.
+#include <string>
+
+namespace engine {
+
+class Application {
+  public:
+    static int targetFrameRate();
+    static void targetFrameRate(int fps);  // the desktop window paces itself to this
+    static const std::string& version();   // the application version text
+};
+
+}  // namespace engine
