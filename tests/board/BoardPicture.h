@@ -2,6 +2,7 @@
 // Boards drawn as text for the board tests: one string per row from the top, '#' a full cell, any
 // other character an empty one; rows not given stay empty. Cells are filled through the placement
 // commit, so the counts are right from the start.
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -29,4 +30,9 @@ inline std::vector<CellCoord> FullCells(const BoardGrid& grid) {
         if (grid.cells[i] == WoodType::Full) full.push_back(grid.CellAt(i));
     }
     return full;
+}
+
+// Readable failure messages for cells.
+inline void PrintTo(const CellCoord& cell, std::ostream* out) {
+    *out << "(" << cell.row << ", " << cell.column << ")";
 }
