@@ -15,9 +15,13 @@ namespace {
 constexpr int kWidth = 1080, kHeight = 1920;
 
 // A layer edge: how far p lies inside (below) a ridge at height `ridge`, antialiased over `soft` units.
-float Below(Vec2 p, float ridge, float soft = 1.5f) { return SmoothStep(-soft, soft, p.y - ridge); }
+float Below(Vec2 p, float ridge, float soft = 1.5f) {
+    return SmoothStep(-soft, soft, p.y - ridge);
+}
 
-Colour Sky(const Theme& t, Vec2 p) { return Mix(t.skyTop, t.skyBottom, SmoothStep(0, 1250, p.y)); }
+Colour Sky(const Theme& t, Vec2 p) {
+    return Mix(t.skyTop, t.skyBottom, SmoothStep(0, 1250, p.y));
+}
 
 Colour Meadow(const Theme& t, Vec2 p) {
     Colour c = Sky(t, p);
@@ -35,7 +39,8 @@ Colour Meadow(const Theme& t, Vec2 p) {
     const float fx = std::floor(p.x / cell), fy = std::floor(p.y / cell);
     const auto ix = static_cast<uint32_t>(fx), iy = static_cast<uint32_t>(fy);
     if (p.y > near + 30 && Hash01(ix, iy, 14) > 0.72f) {
-        const Vec2 f{(fx + 0.2f + 0.6f * Hash01(ix, iy, 15)) * cell, (fy + 0.2f + 0.6f * Hash01(ix, iy, 16)) * cell};
+        const Vec2 f{(fx + 0.2f + 0.6f * Hash01(ix, iy, 15)) * cell,
+                     (fy + 0.2f + 0.6f * Hash01(ix, iy, 16)) * cell};
         const Colour petal = Hash01(ix, iy, 17) > 0.5f ? Hex(0xfff3f7) : Hex(0xffd84a);
         c = Mix(c, petal, Coverage(Circle(p, f, 5), 1.0f));
     }
@@ -61,7 +66,8 @@ Colour Dunes(const Theme& t, Vec2 p) {
         // The lee side of each dune is shaded; ripples run across the sand.
         const float slope = std::cos(p.x / l.wavelength + l.phase);
         const float ripple = 0.03f * std::sin((p.y + 12 * std::sin(p.x / 90)) / 9);
-        const Colour sand = Scaled(l.colour, 1 + 0.1f * slope - 0.12f * SmoothStep(ridge, ridge + 500, p.y) + ripple);
+        const Colour sand =
+            Scaled(l.colour, 1 + 0.1f * slope - 0.12f * SmoothStep(ridge, ridge + 500, p.y) + ripple);
         c = Mix(c, sand, Below(p, ridge));
     }
     return c;
@@ -86,7 +92,8 @@ Colour Glacier(const Theme& t, Vec2 p) {
     const float fx = std::floor(p.x / cell), fy = std::floor(p.y / cell);
     const auto ix = static_cast<uint32_t>(fx), iy = static_cast<uint32_t>(fy);
     if (Hash01(ix, iy, 35) > 0.6f) {
-        const Vec2 f{(fx + 0.2f + 0.6f * Hash01(ix, iy, 36)) * cell, (fy + 0.2f + 0.6f * Hash01(ix, iy, 37)) * cell};
+        const Vec2 f{(fx + 0.2f + 0.6f * Hash01(ix, iy, 36)) * cell,
+                     (fy + 0.2f + 0.6f * Hash01(ix, iy, 37)) * cell};
         const float r = 2.5f + 3 * Hash01(ix, iy, 38);
         c = Mix(c, Hex(0xffffff), 0.8f * Coverage(Circle(p, f, r), 2.0f));
     }
@@ -113,7 +120,8 @@ Colour Space(const Theme& t, Vec2 p) {
     const Vec2 planet{830, 330};
     const float pd = Circle(p, planet, 150);
     const float lit = std::clamp(1.1f - ((p.x - planet.x) + (p.y - planet.y)) / 300, 0.25f, 1.2f);
-    const float bands = 0.08f * std::sin((p.y - planet.y) / 14 + 3 * Fractal(p.x * 0.01f, p.y * 0.02f, 47, 2));
+    const float bands =
+        0.08f * std::sin((p.y - planet.y) / 14 + 3 * Fractal(p.x * 0.01f, p.y * 0.02f, 47, 2));
     const auto ringAt = [&](Vec2 q) {
         const float rx = (q.x - planet.x) * 0.96f + (q.y - planet.y) * 0.28f;
         const float ry = -(q.x - planet.x) * 0.28f + (q.y - planet.y) * 0.96f;
@@ -126,7 +134,8 @@ Colour Space(const Theme& t, Vec2 p) {
     c = Mix(c, Scaled(Hex(0xe8935a), lit + bands), Coverage(pd, 1.5f));
     if (ringFront) c = Mix(c, Hex(0xf0c48a), 0.8f * ringCover);
     const float moon = Circle(p, {180, 1780}, 260);
-    c = Mix(c, Scaled(Hex(0x8a79b8), 0.8f + 0.3f * Fractal(p.x * 0.02f, p.y * 0.02f, 48, 3)), Coverage(moon, 1.5f));
+    c = Mix(c, Scaled(Hex(0x8a79b8), 0.8f + 0.3f * Fractal(p.x * 0.02f, p.y * 0.02f, 48, 3)),
+            Coverage(moon, 1.5f));
     return c;
 }
 
@@ -162,8 +171,9 @@ void AddBackdropArt(std::vector<Artwork>& list) {
     static const Painter painters[] = {Meadow, Dunes, Glacier, Space};
     for (const Theme& theme : Themes()) {
         const Painter paint = painters[static_cast<int>(theme.backdrop)];
-        list.push_back({"Sprites/Themes/" + theme.name + "/Background",
-                        [&theme, paint] { return PaintBackdrop([&](Vec2 p) { return paint(theme, p); }, 0.25f); }});
+        list.push_back({"Sprites/Themes/" + theme.name + "/Background", [&theme, paint] {
+                            return PaintBackdrop([&](Vec2 p) { return paint(theme, p); }, 0.25f);
+                        }});
     }
     list.push_back({"Sprites/Home/Background", [] { return PaintBackdrop(Planks, 0.6f); }});
 }

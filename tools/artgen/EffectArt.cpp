@@ -10,7 +10,8 @@ namespace {
 Image Pixel() {
     Image image(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) image.Set(x, y, Hex(0xffffff));
+        for (int x = 0; x < 8; ++x)
+            image.Set(x, y, Hex(0xffffff));
     return image;
 }
 

@@ -14,7 +14,9 @@ Colour Scaled(Colour c, float brightness) {
             std::clamp(c.b * brightness, 0.f, 1.f), c.a};
 }
 
-Colour WithAlpha(Colour c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+Colour WithAlpha(Colour c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 Colour Hex(unsigned rgb, float alpha) {
     return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
@@ -34,7 +36,8 @@ void Image::Blend(int x, int y, Colour c) {
 
 void Image::Draw(const Image& top, int left, int topRow) {
     for (int y = 0; y < top.Height(); ++y)
-        for (int x = 0; x < top.Width(); ++x) Blend(left + x, topRow + y, top.At(x, y));
+        for (int x = 0; x < top.Width(); ++x)
+            Blend(left + x, topRow + y, top.At(x, y));
 }
 
 namespace {
@@ -46,7 +49,9 @@ void BoxPass(std::vector<Colour>& px, int w, int h, int radius, bool alongRows) 
     const int length = alongRows ? w : h;
     std::vector<Colour> line(length);
     for (int l = 0; l < lines; ++l) {
-        auto index = [&](int i) { return alongRows ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l; };
+        auto index = [&](int i) {
+            return alongRows ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l;
+        };
         for (int i = 0; i < length; ++i) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int k = -radius; k <= radius; ++k) {
@@ -58,7 +63,8 @@ void BoxPass(std::vector<Colour>& px, int w, int h, int radius, bool alongRows) 
             const float n = 2.f * radius + 1;
             line[i] = a > 0 ? Colour{r / a, g / a, b / a, a / n} : Colour{};
         }
-        for (int i = 0; i < length; ++i) px[index(i)] = line[i];
+        for (int i = 0; i < length; ++i)
+            px[index(i)] = line[i];
     }
 }
 

@@ -17,20 +17,20 @@ Colour WithAlpha(Colour c, float alpha);
 Colour Hex(unsigned rgb, float alpha = 1);  // 0xRRGGBB
 
 class Image {
-public:
+  public:
     Image(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     const Colour& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     void Set(int x, int y, Colour c) { pixels_[static_cast<std::size_t>(y) * width_ + x] = c; }
-    void Blend(int x, int y, Colour c);  // c over the pixel
+    void Blend(int x, int y, Colour c);                 // c over the pixel
     void Draw(const Image& top, int left, int topRow);  // another picture over this one
 
     // A soft copy: every channel blurred with three box passes (close to a Gaussian of `radius`).
     Image Blurred(int radius) const;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Colour> pixels_;

@@ -28,7 +28,12 @@ Image Block(const Theme& theme) {
     const View view = SquareView(kBlockUnits, kBlockPixels);
     Surface face = WoodSurface(theme.block, 11);
     face.bevel = 10, face.height = 0.55f, face.rim = 0.45f, face.sheen = 0.12f;
-    PaintRelief(image, view, [](Vec2 p) { return RoundedBox(p, {47, 47}, {45.5f, 45.5f}, 11); }, face);
+    PaintRelief(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {47, 47}, {45.5f, 45.5f}, 11);
+        },
+        face);
     return image;
 }
 
@@ -38,7 +43,12 @@ Image Cell(const WoodStyle& wood, float units, int pixels, uint32_t seed) {
     Surface slot = WoodSurface(wood, seed);
     slot.bevel = units * 0.09f, slot.height = -0.55f, slot.rim = 0.25f, slot.sheen = -0.06f;
     const float h = units / 2;
-    PaintRelief(image, view, [h](Vec2 p) { return RoundedBox(p, {h, h}, {h - 1.5f, h - 1.5f}, h * 0.16f); }, slot);
+    PaintRelief(
+        image, view,
+        [h](Vec2 p) {
+            return RoundedBox(p, {h, h}, {h - 1.5f, h - 1.5f}, h * 0.16f);
+        },
+        slot);
     return image;
 }
 
@@ -53,13 +63,19 @@ Image Mark(const Theme& theme, bool crown) {
         const std::vector<Vec2> outline{{9, 45}, {6, 19}, {19, 30}, {30, 12}, {41, 30}, {54, 19}, {51, 45}};
         shape = [outline](Vec2 p) {
             float d = Polygon(p, outline);
-            for (Vec2 tip : {Vec2{6, 18}, Vec2{30, 11}, Vec2{54, 18}}) d = std::min(d, Circle(p, tip, 4));
+            for (Vec2 tip : {Vec2{6, 18}, Vec2{30, 11}, Vec2{54, 18}})
+                d = std::min(d, Circle(p, tip, 4));
             return std::min(d, RoundedBox(p, {30, 47}, {22, 4.5f}, 2.5f)) - 0.5f;
         };
     } else {
         shape = [](Vec2 p) { return Heart(p, {30, 31}, 44); };
     }
-    PaintShadow(image, view, [&](Vec2 p) { return shape({p.x, p.y - 2.5f}); }, Hex(0x2a1608, 0.45f), 3);
+    PaintShadow(
+        image, view,
+        [&](Vec2 p) {
+            return shape({p.x, p.y - 2.5f});
+        },
+        Hex(0x2a1608, 0.45f), 3);
     const Colour base = crown ? theme.crown : theme.heart;
     Surface gloss{[base](Vec2 p) { return Scaled(base, 1.12f - p.y / 60 * 0.3f); }};
     gloss.bevel = 7, gloss.height = 0.6f, gloss.rim = 0.45f, gloss.sheen = 0;
@@ -88,39 +104,54 @@ Image TrayLook(const Theme& theme, Lean lean) {
     Image image(kLookPixels, kLookPixels);
     const View view = SquareView(kLookUnits, kLookPixels);
     const float shift = lean == Lean::LeanRight ? 11.f : lean == Lean::LeanLeft ? -11.f : 0.f;
-    const std::vector<Vec2> lid{{kFaceLow, kFaceLow + 1}, {kFaceHigh, kFaceLow + 1},
-                                {kFaceHigh + shift, kFaceLow - kDepth}, {kFaceLow + shift, kFaceLow - kDepth}};
+    const std::vector<Vec2> lid{{kFaceLow, kFaceLow + 1},
+                                {kFaceHigh, kFaceLow + 1},
+                                {kFaceHigh + shift, kFaceLow - kDepth},
+                                {kFaceLow + shift, kFaceLow - kDepth}};
     Surface top = WoodSurface(theme.block, 5);
     top.colour = [wood = theme.block](Vec2 p) { return Scaled(WoodAt(wood, p, 5), 1.18f); };
     top.bevel = 2, top.height = 0.2f, top.rim = 0.35f, top.sheen = 0;
-    PaintRelief(image, view, [lid](Vec2 p) { return Polygon(p, lid); }, top);
+    PaintRelief(
+        image, view, [lid](Vec2 p) { return Polygon(p, lid); }, top);
     // Side strips: the leaning looks show the whole side of the cell; the middle slot's end cells a
     // narrow bevelled end.
     std::vector<Vec2> side;
     if (lean == Lean::LeanRight)
-        side = {{kFaceHigh - 1, kFaceLow}, {kFaceHigh + shift, kFaceLow - kDepth},
-                {kFaceHigh + shift, kFaceHigh - kDepth}, {kFaceHigh - 1, kFaceHigh}};
+        side = {{kFaceHigh - 1, kFaceLow},
+                {kFaceHigh + shift, kFaceLow - kDepth},
+                {kFaceHigh + shift, kFaceHigh - kDepth},
+                {kFaceHigh - 1, kFaceHigh}};
     if (lean == Lean::LeanLeft)
-        side = {{kFaceLow + 1, kFaceLow}, {kFaceLow + shift, kFaceLow - kDepth},
-                {kFaceLow + shift, kFaceHigh - kDepth}, {kFaceLow + 1, kFaceHigh}};
+        side = {{kFaceLow + 1, kFaceLow},
+                {kFaceLow + shift, kFaceLow - kDepth},
+                {kFaceLow + shift, kFaceHigh - kDepth},
+                {kFaceLow + 1, kFaceHigh}};
     if (!side.empty()) {
         Surface flank{[wood = theme.block](Vec2 p) { return Scaled(WoodAt(wood, p, 9, true), 0.68f); }};
         flank.bevel = 2, flank.height = 0.15f, flank.rim = 0.35f, flank.sheen = 0;
-        PaintRelief(image, view, [side](Vec2 p) { return Polygon(p, side); }, flank);
+        PaintRelief(
+            image, view, [side](Vec2 p) { return Polygon(p, side); }, flank);
     }
     Surface face = WoodSurface(theme.block, 11);
     face.bevel = 8, face.height = 0.5f, face.rim = 0.45f, face.sheen = 0.1f;
     const float left = lean == Lean::SideLeft ? 5.f : 0.f, right = lean == Lean::SideRight ? 5.f : 0.f;
-    PaintRelief(image, view,
-                [](Vec2 p) { return RoundedBox(p, {63, 63}, {47, 47}, 6); },
-                face);
+    PaintRelief(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {63, 63}, {47, 47}, 6);
+        },
+        face);
     if (left > 0 || right > 0) {
         // The end of a row in the middle slot: a darker bevelled end grain on its open side.
         const float x0 = left > 0 ? kFaceLow : kFaceHigh - right;
         Surface end{[wood = theme.block](Vec2 p) { return Scaled(WoodAt(wood, p, 9, true), 0.78f); }};
         end.bevel = 2, end.height = 0.2f, end.rim = 0.3f, end.sheen = 0;
-        PaintRelief(image, view,
-                    [x0](Vec2 p) { return RoundedBox(p, {x0 + 2.5f, 63}, {2.5f, 46}, 1.5f); }, end);
+        PaintRelief(
+            image, view,
+            [x0](Vec2 p) {
+                return RoundedBox(p, {x0 + 2.5f, 63}, {2.5f, 46}, 1.5f);
+            },
+            end);
     }
     return image;
 }
@@ -131,8 +162,12 @@ Image SideShadow(bool left) {
     Image image(kLookPixels, kLookPixels);
     const View view = SquareView(kLookUnits, kLookPixels);
     const float edge = left ? kLookUnits : 0;
-    PaintShadow(image, view,
-                [edge](Vec2 p) { return RoundedBox(p, {edge, 58}, {34, 40}, 16); }, Hex(0x1e1008, 0.45f), 10);
+    PaintShadow(
+        image, view,
+        [edge](Vec2 p) {
+            return RoundedBox(p, {edge, 58}, {34, 40}, 16);
+        },
+        Hex(0x1e1008, 0.45f), 10);
     return image;
 }
 
@@ -140,8 +175,12 @@ Image BlockShadow() {
     constexpr float units = 140;
     constexpr int pixels = 176;
     Image image(pixels, pixels);
-    PaintShadow(image, SquareView(units, pixels),
-                [](Vec2 p) { return RoundedBox(p, {70, 70}, {45, 45}, 12); }, Hex(0x1a0d05, 0.5f), 10);
+    PaintShadow(
+        image, SquareView(units, pixels),
+        [](Vec2 p) {
+            return RoundedBox(p, {70, 70}, {45, 45}, 12);
+        },
+        Hex(0x1a0d05, 0.5f), 10);
     return image;
 }
 

@@ -21,7 +21,8 @@ std::string SavePng(const Image& image, const std::filesystem::path& file) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < image.Width(); ++x) {
             const Colour& c = image.At(x, y);
-            row[4 * x + 0] = byte(c.r), row[4 * x + 1] = byte(c.g), row[4 * x + 2] = byte(c.b), row[4 * x + 3] = byte(c.a);
+            row[4 * x + 0] = byte(c.r), row[4 * x + 1] = byte(c.g), row[4 * x + 2] = byte(c.b),
+                        row[4 * x + 3] = byte(c.a);
         }
     }
     const int result = IMG_SavePNG(surface, file.string().c_str());

@@ -5,7 +5,9 @@
 
 namespace artgen {
 
-View SquareView(float units, int pixels) { return {units / static_cast<float>(pixels), {0, 0}}; }
+View SquareView(float units, int pixels) {
+    return {units / static_cast<float>(pixels), {0, 0}};
+}
 
 void PaintRelief(Image& image, const View& view, const Shape& shape, const Surface& surface) {
     const float pixel = view.unitsPerPixel;

@@ -12,7 +12,9 @@ float RoundedBox(Vec2 p, Vec2 centre, Vec2 halfSize, float radius) {
     return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
-float Circle(Vec2 p, Vec2 centre, float radius) { return std::hypot(p.x - centre.x, p.y - centre.y) - radius; }
+float Circle(Vec2 p, Vec2 centre, float radius) {
+    return std::hypot(p.x - centre.x, p.y - centre.y) - radius;
+}
 
 float Polygon(Vec2 p, const std::vector<Vec2>& v) {
     const size_t n = v.size();
@@ -24,7 +26,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& v) {
         const float t = std::clamp((w.x * e.x + w.y * e.y) / (e.x * e.x + e.y * e.y), 0.f, 1.f);
         const Vec2 b{w.x - e.x * t, w.y - e.y * t};
         d = std::min(d, b.x * b.x + b.y * b.y);
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -44,7 +46,9 @@ float Heart(Vec2 p, Vec2 centre, float size) {
     return std::sqrt(std::min(a * a, b * b)) * (x - y < 0 ? -1.f : 1.f) * scale;
 }
 
-float Coverage(float distance, float pixel) { return std::clamp(0.5f - distance / pixel, 0.f, 1.f); }
+float Coverage(float distance, float pixel) {
+    return std::clamp(0.5f - distance / pixel, 0.f, 1.f);
+}
 
 Vec2 Outward(const Shape& shape, Vec2 p, float step) {
     const float dx = shape({p.x + step, p.y}) - shape({p.x - step, p.y});

@@ -10,11 +10,11 @@
 namespace artgen {
 
 struct WoodStyle {
-    Colour light;             // early wood
-    Colour dark;              // late wood, the ring lines
-    float ringSpacing = 9;    // layout units between rings across the grain
-    float figure = 1;         // how much the rings wander (0 = straight planks)
-    float fibres = 0.25f;     // strength of the fine lengthwise fibres
+    Colour light;           // early wood
+    Colour dark;            // late wood, the ring lines
+    float ringSpacing = 9;  // layout units between rings across the grain
+    float figure = 1;       // how much the rings wander (0 = straight planks)
+    float fibres = 0.25f;   // strength of the fine lengthwise fibres
 };
 
 // The wood colour at p. `seed` picks the board; `alongY` turns the grain to run vertically.

@@ -36,29 +36,36 @@ Image Frame(const FrameSpec& s) {
     const Vec2 half{s.width / 2 - 1, s.height / 2 - 1};
     const Vec2 innerHalf{half.x - s.border, half.y - s.border};
     const float innerRadius = std::max(2.f, s.radius - s.border * 0.6f);
-    PaintShadow(image, view,
-                [&](Vec2 p) { return RoundedBox({p.x, p.y - 2}, centre, {half.x - 2, half.y - 3}, s.radius); },
-                Hex(0x1a0d05, 0.5f), 3);
+    PaintShadow(
+        image, view,
+        [&](Vec2 p) {
+            return RoundedBox({p.x, p.y - 2}, centre, {half.x - 2, half.y - 3}, s.radius);
+        },
+        Hex(0x1a0d05, 0.5f), 3);
     Surface frame{[&s](Vec2 p) {
         const int side = MitredSide(p, s.width, s.height);
         Colour c = WoodAt(s.wood, p, 60 + static_cast<uint32_t>(side) * 17, side >= 2);
         // A hairline at the mitre joints.
         const float dx = std::min(p.x, s.width - p.x), dy = std::min(p.y, s.height - p.y);
-        if (dx < s.border + 2 && dy < s.border + 2) c = Scaled(c, 0.8f + 0.2f * SmoothStep(0, 1.2f, std::abs(dx - dy)));
+        if (dx < s.border + 2 && dy < s.border + 2)
+            c = Scaled(c, 0.8f + 0.2f * SmoothStep(0, 1.2f, std::abs(dx - dy)));
         return c;
     }};
     frame.bevel = s.border * 0.35f, frame.height = 0.5f, frame.rim = 0.5f, frame.sheen = 0.06f;
-    PaintRelief(image, view, [&](Vec2 p) { return RoundedBox(p, centre, half, s.radius); }, frame);
+    PaintRelief(
+        image, view, [&](Vec2 p) { return RoundedBox(p, centre, half, s.radius); }, frame);
     Surface bed{s.inside};
     bed.bevel = std::max(4.f, s.border * 0.3f), bed.height = s.insideHeight, bed.rim = 0.4f, bed.sheen = 0;
-    PaintRelief(image, view, [&](Vec2 p) { return RoundedBox(p, centre, innerHalf, innerRadius); }, bed);
+    PaintRelief(
+        image, view, [&](Vec2 p) { return RoundedBox(p, centre, innerHalf, innerRadius); }, bed);
     return image;
 }
 
 Image Board(const Theme& theme) {
     // The 10 x 10 grid (94-unit pitch) and the 8 x 8 grid (118) are both about 940 units wide, so one
     // panel serves both: a 30-unit frame around a 940-unit bed.
-    const WoodStyle bedWood{Scaled(theme.board.light, 0.72f), Scaled(theme.board.dark, 0.72f), 12, 0.6f, 0.2f};
+    const WoodStyle bedWood{Scaled(theme.board.light, 0.72f), Scaled(theme.board.dark, 0.72f), 12, 0.6f,
+                            0.2f};
     return Frame({1000, 1000, 1000, 1000, 30, 34, theme.board,
                   [bedWood](Vec2 p) { return WoodAt(bedWood, p, 77); }, -0.5f});
 }
@@ -78,10 +85,20 @@ Image PlankButton() {
     const WoodStyle wood{Hex(0xe0a562), Hex(0xa8652f), 8, 1, 0.3f};
     Image image(256, 128);
     const View view{240.f / 256, {0, 0}};
-    PaintShadow(image, view, [](Vec2 p) { return RoundedBox(p, {120, 64}, {112, 50}, 26); }, Hex(0x1a0d05, 0.45f), 4);
+    PaintShadow(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {120, 64}, {112, 50}, 26);
+        },
+        Hex(0x1a0d05, 0.45f), 4);
     Surface face{[wood](Vec2 p) { return WoodAt(wood, p, 91); }};
     face.bevel = 12, face.height = 0.6f, face.rim = 0.5f, face.sheen = 0.15f;
-    PaintRelief(image, view, [](Vec2 p) { return RoundedBox(p, {120, 58}, {114, 50}, 26); }, face);
+    PaintRelief(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {120, 58}, {114, 50}, 26);
+        },
+        face);
     return image;
 }
 
@@ -90,10 +107,20 @@ Image RoundButton() {
     constexpr int pixels = 192;
     Image image(pixels, pixels);
     const View view = SquareView(160, pixels);
-    PaintShadow(image, view, [](Vec2 p) { return Circle(p, {80, 84}, 72); }, Hex(0x1a0d05, 0.45f), 4);
+    PaintShadow(
+        image, view,
+        [](Vec2 p) {
+            return Circle(p, {80, 84}, 72);
+        },
+        Hex(0x1a0d05, 0.45f), 4);
     Surface face{[wood](Vec2 p) { return WoodAt(wood, p, 93); }};
     face.bevel = 14, face.height = 0.6f, face.rim = 0.5f, face.sheen = 0.15f;
-    PaintRelief(image, view, [](Vec2 p) { return Circle(p, {80, 78}, 74); }, face);
+    PaintRelief(
+        image, view,
+        [](Vec2 p) {
+            return Circle(p, {80, 78}, 74);
+        },
+        face);
     return image;
 }
 
@@ -104,21 +131,32 @@ Image Emblem(int n) {
     constexpr int pixels = 192;
     Image image(pixels, pixels);
     const View view = SquareView(units, pixels);
-    PaintShadow(image, view, [](Vec2 p) { return RoundedBox(p, {80, 83}, {74, 74}, 22); }, Hex(0x1a0d05, 0.45f), 3);
+    PaintShadow(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {80, 83}, {74, 74}, 22);
+        },
+        Hex(0x1a0d05, 0.45f), 3);
     Surface plaque{[wood](Vec2 p) { return WoodAt(wood, p, 95); }};
     plaque.bevel = 10, plaque.height = 0.55f, plaque.rim = 0.5f, plaque.sheen = 0.1f;
-    PaintRelief(image, view, [](Vec2 p) { return RoundedBox(p, {80, 80}, {76, 76}, 22); }, plaque);
+    PaintRelief(
+        image, view,
+        [](Vec2 p) {
+            return RoundedBox(p, {80, 80}, {76, 76}, 22);
+        },
+        plaque);
     const float grid = 104, pitch = grid / static_cast<float>(n), half = pitch * 0.4f;
     const float start = 80 - grid / 2 + pitch / 2;
     Surface tile{[](Vec2) { return Hex(0xf6d49a); }};
     tile.bevel = std::max(1.5f, half * 0.35f), tile.height = 0.45f, tile.rim = 0.35f, tile.sheen = 0;
-    PaintRelief(image, view,
-                [=](Vec2 p) {
-                    const float ix = std::clamp(std::round((p.x - start) / pitch), 0.f, n - 1.f);
-                    const float iy = std::clamp(std::round((p.y - start) / pitch), 0.f, n - 1.f);
-                    return RoundedBox(p, {start + ix * pitch, start + iy * pitch}, {half, half}, half * 0.3f);
-                },
-                tile);
+    PaintRelief(
+        image, view,
+        [=](Vec2 p) {
+            const float ix = std::clamp(std::round((p.x - start) / pitch), 0.f, n - 1.f);
+            const float iy = std::clamp(std::round((p.y - start) / pitch), 0.f, n - 1.f);
+            return RoundedBox(p, {start + ix * pitch, start + iy * pitch}, {half, half}, half * 0.3f);
+        },
+        tile);
     return image;
 }
 

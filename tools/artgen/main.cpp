@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
     const std::vector<artgen::Artwork> catalogue = artgen::Catalogue();
     if (list) {
-        for (const artgen::Artwork& art : catalogue) std::printf("%s\n", art.path.c_str());
+        for (const artgen::Artwork& art : catalogue)
+            std::printf("%s\n", art.path.c_str());
         return 0;
     }
     if (out.empty()) {
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     std::mutex report;
     auto worker = [&] {
         for (size_t i = next++; i < catalogue.size(); i = next++) {
-            const std::string problem = artgen::SavePng(catalogue[i].paint(), out / (catalogue[i].path + ".png"));
+            const std::string problem =
+                artgen::SavePng(catalogue[i].paint(), out / (catalogue[i].path + ".png"));
             if (!problem.empty()) {
                 std::lock_guard lock(report);
                 std::fprintf(stderr, "artgen: %s\n", problem.c_str());
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker);
-    for (std::thread& t : pool) t.join();
+    for (unsigned i = 0; i < threads; ++i)
+        pool.emplace_back(worker);
+    for (std::thread& t : pool)
+        t.join();
     return failed ? 1 : 0;
 }

@@ -11,8 +11,8 @@
 namespace artpreview {
 
 struct ArtRow {
-    std::string path;  // resource path, e.g. "Sprites/Themes/Grass/Block"
-    std::string madeBy;  // "artgen" or "svg"
+    std::string path;           // resource path, e.g. "Sprites/Themes/Grass/Block"
+    std::string madeBy;         // "artgen" or "svg"
     int width = 0, height = 0;  // layout units
 };
 
@@ -55,7 +55,8 @@ inline std::vector<ArtRow> ReadArtTable(const std::string& file, std::vector<std
             cells.push_back(Trim(line.substr(start, bar - start)));
         const auto size = cells.size() >= 3 ? ParseSize(cells[2]) : std::nullopt;
         if (cells.size() < 6 || !size || (cells[1] != "artgen" && cells[1] != "svg")) {
-            problems.push_back(file + " line " + std::to_string(number) + ": expected | `path` | artgen or svg | W×H | ...");
+            problems.push_back(file + " line " + std::to_string(number) +
+                               ": expected | `path` | artgen or svg | W×H | ...");
             continue;
         }
         rows.push_back({cells[0], cells[1], size->first, size->second});

@@ -1,10 +1,10 @@
 // artpreview: draws every sprite of assets/ART.md into labelled contact sheets, and one mock-up per
 // board theme (backdrop, board, cells, blocks with marks, tray pieces with their 3D looks, icons), so
 // the art can be judged as a player sees it. Sprites are loaded the way the game loads them.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +28,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Surface Blank(int w, int h, Uint32 rgba) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
+    SDL_FillRect(s.get(), nullptr,
+                 SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
     return s;
 }
 
@@ -52,12 +53,15 @@ int ContactSheets(const std::vector<artpreview::ArtRow>& rows, const AssetFolder
         Surface page = Blank(columns * cell, lines * (cell + 24), 0x3a2a1fff);
         for (size_t i = 0; i < count; ++i) {
             const auto& row = rows[first + i];
-            const int x = static_cast<int>(i % columns) * cell + 10, y = static_cast<int>(i / columns) * (cell + 24) + 8;
+            const int x = static_cast<int>(i % columns) * cell + 10,
+                      y = static_cast<int>(i / columns) * (cell + 24) + 8;
             for (int cy = 0; cy < box; cy += 10)
                 for (int cx = 0; cx < box; cx += 10) {
                     SDL_Rect square{x + cx, y + cy, 10, 10};
                     const bool dark = ((cx + cy) / 10) % 2;
-                    SDL_FillRect(page.get(), &square, dark ? SDL_MapRGB(page->format, 120, 120, 120) : SDL_MapRGB(page->format, 160, 160, 160));
+                    SDL_FillRect(page.get(), &square,
+                                 dark ? SDL_MapRGB(page->format, 120, 120, 120)
+                                      : SDL_MapRGB(page->format, 160, 160, 160));
                 }
             std::string problem;
             Surface sprite(artpreview::LoadSprite(folders, row.path, row.width, row.height, problem));
@@ -66,8 +70,10 @@ int ContactSheets(const std::vector<artpreview::ArtRow>& rows, const AssetFolder
                 ++failures;
                 continue;
             }
-            const double scale = std::min({1.0, static_cast<double>(box) / row.width, static_cast<double>(box) / row.height});
-            const int w = std::max(1, static_cast<int>(row.width * scale)), h = std::max(1, static_cast<int>(row.height * scale));
+            const double scale =
+                std::min({1.0, static_cast<double>(box) / row.width, static_cast<double>(box) / row.height});
+            const int w = std::max(1, static_cast<int>(row.width * scale)),
+                      h = std::max(1, static_cast<int>(row.height * scale));
             DrawScaled(page.get(), sprite.get(), {x + (box - w) / 2, y + (box - h) / 2, w, h});
             std::string name = row.path.substr(row.path.find('/') + 1);
             if (name.size() > 26) name = "..." + name.substr(name.size() - 23);
@@ -81,7 +87,7 @@ int ContactSheets(const std::vector<artpreview::ArtRow>& rows, const AssetFolder
 
 // A mock-up of one board scene on the 1080 x 1920 canvas (y down, units = pixels).
 class Scene {
-public:
+  public:
     Scene(const AssetFolders& folders) : folders_(folders), page_(Blank(1080, 1920, 0x000000ff)) {}
 
     // Draws `path` centred at (x, y) with the given size in layout units.
@@ -99,13 +105,14 @@ public:
     SDL_Surface* Page() { return page_.get(); }
     int Failures() const { return failures_; }
 
-private:
+  private:
     AssetFolders folders_;
     Surface page_;
     int failures_ = 0;
 };
 
-int ThemeMockup(const std::string& theme, int size, const AssetFolders& folders, const std::filesystem::path& out) {
+int ThemeMockup(const std::string& theme, int size, const AssetFolders& folders,
+                const std::filesystem::path& out) {
     Scene scene(folders);
     const std::string t = "Sprites/Themes/" + theme + "/";
     scene.Put(t + "Background", 540, 960, 1080, 1920);
@@ -145,7 +152,8 @@ int ThemeMockup(const std::string& theme, int size, const AssetFolders& folders,
                             {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}, "Right", 880}};
     for (const Piece& p : pieces) {
         int rows = 0, cols = 0;
-        for (auto [r, c] : p.cells) rows = std::max(rows, r + 1), cols = std::max(cols, c + 1);
+        for (auto [r, c] : p.cells)
+            rows = std::max(rows, r + 1), cols = std::max(cols, c + 1);
         auto has = [&](int r, int c) {
             for (auto [pr, pc] : p.cells)
                 if (pr == r && pc == c) return true;
@@ -156,12 +164,17 @@ int ThemeMockup(const std::string& theme, int size, const AssetFolders& folders,
                 const int c = std::string(p.slot) == "Right" ? cols - 1 - k : k;
                 if (!has(r, c)) continue;
                 const bool leftOpen = c == 0 || !has(r, c - 1), rightOpen = c == cols - 1 || !has(r, c + 1);
-                std::string look = std::string(p.slot) == "Left" ? "LeftWidget" : std::string(p.slot) == "Right" ? "RightWidget"
-                                   : leftOpen == rightOpen ? "MidWidget" : rightOpen ? "MidRightWidget" : "MidLeftWidget";
+                std::string look = std::string(p.slot) == "Left"    ? "LeftWidget"
+                                   : std::string(p.slot) == "Right" ? "RightWidget"
+                                   : leftOpen == rightOpen          ? "MidWidget"
+                                   : rightOpen                      ? "MidRightWidget"
+                                                                    : "MidLeftWidget";
                 const double x = p.x + 56 * (c - (cols - 1) / 2.0), y = 1580 + 56 * (r - (rows - 1) / 2.0);
                 const double s = 126 * 0.6;
-                if (r == rows - 1 && leftOpen) scene.Put("Sprites/Common/3DWidget/LeftShadow", x - 56, y + 11, s, s);
-                if (r == rows - 1 && rightOpen) scene.Put("Sprites/Common/3DWidget/RightShadow", x + 56, y + 11, s, s);
+                if (r == rows - 1 && leftOpen)
+                    scene.Put("Sprites/Common/3DWidget/LeftShadow", x - 56, y + 11, s, s);
+                if (r == rows - 1 && rightOpen)
+                    scene.Put("Sprites/Common/3DWidget/RightShadow", x + 56, y + 11, s, s);
                 scene.Put(t + "3DWidget/" + look, x, y, s, s);
             }
     }
@@ -189,8 +202,9 @@ int DialogMockup(const AssetFolders& folders, const std::filesystem::path& out) 
     scene.Put("Sprites/Icons/Play", 540, 1490, 90, 90);
     for (int i = 0; i < 5; ++i) {
         const double x = 180 + i * 180, y = 300 + (i % 2) * 90;
-        const char* look[] = {"Sprites/LevelMap/Reached/Grass", "Sprites/LevelMap/Button", "Sprites/LevelMap/Locked",
-                              "Sprites/LevelMap/Locked", "Sprites/LevelMap/Locked"};
+        const char* look[] = {"Sprites/LevelMap/Reached/Grass", "Sprites/LevelMap/Button",
+                              "Sprites/LevelMap/Locked", "Sprites/LevelMap/Locked",
+                              "Sprites/LevelMap/Locked"};
         scene.Put(look[i], x, y, 140, 140);
         if (i >= 2) scene.Put("Sprites/Icons/Lock", x, y - 4, 64, 64);
     }
@@ -227,7 +241,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> problems;
     const auto rows = artpreview::ReadArtTable(table, problems);
-    for (const auto& p : problems) std::fprintf(stderr, "artpreview: %s\n", p.c_str());
+    for (const auto& p : problems)
+        std::fprintf(stderr, "artpreview: %s\n", p.c_str());
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "artpreview: SDL: %s\n", SDL_GetError());
         return 1;
@@ -238,13 +253,14 @@ int main(int argc, char** argv) {
     if (!font) std::fprintf(stderr, "artpreview: no font, sheets without labels: %s\n", TTF_GetError());
     int failures = ContactSheets(rows, folders, font, out);
     const std::pair<const char*, int> themes[] = {{"Grass", 8}, {"Sand", 10}, {"Ice", 8}, {"Space", 10}};
-    for (const auto& [theme, size] : themes) failures += ThemeMockup(theme, size, folders, out);
+    for (const auto& [theme, size] : themes)
+        failures += ThemeMockup(theme, size, folders, out);
     failures += DialogMockup(folders, out);
     if (font) TTF_CloseFont(font);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
-    std::printf("artpreview: %zu sprites, %d problems, pictures in %s\n", rows.size(), failures + static_cast<int>(problems.size()),
-                out.string().c_str());
+    std::printf("artpreview: %zu sprites, %d problems, pictures in %s\n", rows.size(),
+                failures + static_cast<int>(problems.size()), out.string().c_str());
     return failures + problems.size() == 0 ? 0 : 1;
 }

@@ -31,7 +31,8 @@ Sound Win() {
         Marimba(s, {i * 0.11, NoteFrequency(notes[i]), 0.9, 0.45f});
         Bell(s, {i * 0.11, NoteFrequency(notes[i] + 12), 0.8, 0.08f});
     }
-    for (int n : {72, 76, 79}) Pad(s, {0.55, NoteFrequency(n), 1.3, 0.12f});
+    for (int n : {72, 76, 79})
+        Pad(s, {0.55, NoteFrequency(n), 1.3, 0.12f});
     Bell(s, {0.55, NoteFrequency(96), 1.3, 0.15f});
     s.Echo(0.17, 0.35f, 0.35f);
     return s;
@@ -40,8 +41,10 @@ Sound Win() {
 Sound Lose() {
     Sound s(1.6, false);
     const int notes[] = {67, 63, 60};
-    for (int i = 0; i < 3; ++i) Marimba(s, {i * 0.22, NoteFrequency(notes[i]), 0.9, 0.5f, 0.985});
-    for (int n : {48, 55, 60, 63}) Pad(s, {0.6, NoteFrequency(n), 1.0, 0.1f});
+    for (int i = 0; i < 3; ++i)
+        Marimba(s, {i * 0.22, NoteFrequency(notes[i]), 0.9, 0.5f, 0.985});
+    for (int n : {48, 55, 60, 63})
+        Pad(s, {0.6, NoteFrequency(n), 1.0, 0.1f});
     s.Echo(0.2, 0.3f, 0.3f);
     return s;
 }
@@ -66,7 +69,8 @@ Sound BlockDown() {
     // Lines cleared: a quick rising run of bars with a shimmer on top.
     Sound s(1.0, false);
     const int notes[] = {72, 74, 76, 79, 81, 84};
-    for (int i = 0; i < 6; ++i) Marimba(s, {i * 0.045, NoteFrequency(notes[i]), 0.5, 0.4f});
+    for (int i = 0; i < 6; ++i)
+        Marimba(s, {i * 0.045, NoteFrequency(notes[i]), 0.5, 0.4f});
     Bell(s, {0.27, NoteFrequency(96), 0.6, 0.12f});
     Noise(s, {0.05, 0.4, 0.12f, 9000, 4000, 0.05, 10});
     s.Echo(0.09, 0.3f, 0.25f);
@@ -101,11 +105,16 @@ Sound BlockDrop() {
 }  // namespace
 
 void AddCues(std::vector<Recording>& list) {
-    const std::pair<const char*, Sound (*)()> cues[] = {
-        {"button", ButtonClick}, {"play_button", PlayButton}, {"win", Win},
-        {"lose", Lose},          {"bomb", Bomb},              {"hammer", Hammer},
-        {"block_down", BlockDown}, {"block_pick_up", PickUp}, {"block_put", PutDown},
-        {"block_drop", BlockDrop}};
+    const std::pair<const char*, Sound (*)()> cues[] = {{"button", ButtonClick},
+                                                        {"play_button", PlayButton},
+                                                        {"win", Win},
+                                                        {"lose", Lose},
+                                                        {"bomb", Bomb},
+                                                        {"hammer", Hammer},
+                                                        {"block_down", BlockDown},
+                                                        {"block_pick_up", PickUp},
+                                                        {"block_put", PutDown},
+                                                        {"block_drop", BlockDrop}};
     for (const auto& [name, make] : cues)
         list.push_back({std::string("Sounds/Effect/") + name, [make] {
                             Sound s = make();

@@ -12,8 +12,8 @@ namespace soundgen {
 namespace {
 
 struct Chord {
-    int root;                 // MIDI note of the bass
-    std::vector<int> tones;   // chord tones above it, MIDI notes
+    int root;                // MIDI note of the bass
+    std::vector<int> tones;  // chord tones above it, MIDI notes
 };
 
 struct MelodyNote {
@@ -38,7 +38,8 @@ Sound Play(const Track& track) {
         const double start = static_cast<double>(bar) * 4 * beat;
         Bass(s, {start, NoteFrequency(chord.root), beat * 1.9, 0.32f});
         Bass(s, {start + 2 * beat, NoteFrequency(chord.root + 7), beat * 1.9, 0.22f});
-        for (int tone : chord.tones) Pad(s, {start, NoteFrequency(tone), beat * 4.4, 0.05f});
+        for (int tone : chord.tones)
+            Pad(s, {start, NoteFrequency(tone), beat * 4.4, 0.05f});
         // Arpeggio in eighths: up through the chord and back.
         const std::size_t n = chord.tones.size();
         for (int e = 0; e < 8; ++e) {
@@ -62,10 +63,10 @@ Track Home() {
     const Chord f{41, {65, 69, 72}}, dm{38, {62, 65, 69}}, bb{46, {62, 65, 70}}, c{36, {64, 67, 72}};
     return {92,
             {f, dm, bb, c, f, dm, bb, c},
-            {{0, 81, 1.5},   {1.5, 79, 0.5},  {2, 77, 2},     {4, 74, 1},     {5, 77, 1},    {6, 81, 2},
-             {8, 82, 1.5},   {9.5, 81, 0.5},  {10, 77, 2},    {12, 79, 3},    {16, 81, 1.5}, {17.5, 84, 0.5},
-             {18, 81, 2},    {20, 77, 1},     {21, 81, 1},    {22, 74, 2},    {24, 77, 1.5}, {25.5, 79, 0.5},
-             {26, 82, 2},    {28, 79, 2},     {30, 76, 2}},
+            {{0, 81, 1.5}, {1.5, 79, 0.5}, {2, 77, 2},  {4, 74, 1},  {5, 77, 1},    {6, 81, 2},
+             {8, 82, 1.5}, {9.5, 81, 0.5}, {10, 77, 2}, {12, 79, 3}, {16, 81, 1.5}, {17.5, 84, 0.5},
+             {18, 81, 2},  {20, 77, 1},    {21, 81, 1}, {22, 74, 2}, {24, 77, 1.5}, {25.5, 79, 0.5},
+             {26, 82, 2},  {28, 79, 2},    {30, 76, 2}},
             0.16f,
             0.3f,
             false};
@@ -74,16 +75,16 @@ Track Home() {
 Track PlayTrack() {
     // C major, 116 bpm: C G Am F, twice, with a little sparkle.
     const Chord c{36, {60, 64, 67}}, g{43, {62, 67, 71}}, am{45, {60, 64, 69}}, f{41, {60, 65, 69}};
-    return {116,
-            {c, g, am, f, c, g, am, f},
-            {{0, 76, 1},    {1, 79, 1},    {2, 84, 1.5},  {3.5, 83, 0.5}, {4, 79, 2},   {6, 74, 1},
-             {7, 76, 1},    {8, 72, 1},    {9, 76, 1},    {10, 81, 2},    {12, 77, 1},  {13, 76, 1},
-             {14, 74, 2},   {16, 76, 1},   {17, 79, 1},   {18, 84, 1},    {19, 86, 1},  {20, 83, 2},
-             {22, 79, 2},   {24, 81, 1},   {25, 84, 1},   {26, 88, 1.5},  {27.5, 86, 0.5}, {28, 84, 2},
-             {30, 79, 2}},
-            0.14f,
-            0.28f,
-            true};
+    return {
+        116,
+        {c, g, am, f, c, g, am, f},
+        {{0, 76, 1},    {1, 79, 1},      {2, 84, 1.5}, {3.5, 83, 0.5}, {4, 79, 2},  {6, 74, 1},  {7, 76, 1},
+         {8, 72, 1},    {9, 76, 1},      {10, 81, 2},  {12, 77, 1},    {13, 76, 1}, {14, 74, 2}, {16, 76, 1},
+         {17, 79, 1},   {18, 84, 1},     {19, 86, 1},  {20, 83, 2},    {22, 79, 2}, {24, 81, 1}, {25, 84, 1},
+         {26, 88, 1.5}, {27.5, 86, 0.5}, {28, 84, 2},  {30, 79, 2}},
+        0.14f,
+        0.28f,
+        true};
 }
 
 }  // namespace

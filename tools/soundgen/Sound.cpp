@@ -23,15 +23,19 @@ void Sound::Echo(double delay, float feedback, float wet) {
     if (lag == 0 || lag >= n) return;
     std::vector<float> line(n, 0.f);  // the echo signal alone
     // A loop goes round enough times for the echo to die away, so its start carries the tail of the end.
-    const int passes = loops_ ? 1 + static_cast<int>(std::ceil(std::log(1e-4) / std::log(feedback) * lag / n)) : 1;
+    const int passes =
+        loops_ ? 1 + static_cast<int>(std::ceil(std::log(1e-4) / std::log(feedback) * lag / n)) : 1;
     for (int pass = 0; pass < passes; ++pass)
         for (std::size_t i = 0; i < n; ++i) {
             float previous = 0;
-            if (i >= lag) previous = samples_[i - lag] + line[i - lag];
-            else if (loops_) previous = samples_[n - lag + i] + line[n - lag + i];
+            if (i >= lag)
+                previous = samples_[i - lag] + line[i - lag];
+            else if (loops_)
+                previous = samples_[n - lag + i] + line[n - lag + i];
             line[i] = previous * feedback;
         }
-    for (std::size_t i = 0; i < n; ++i) samples_[i] += line[i] * wet;
+    for (std::size_t i = 0; i < n; ++i)
+        samples_[i] += line[i] * wet;
 }
 
 void Sound::Finish(float peakDbfs) {
@@ -44,10 +48,12 @@ void Sound::Finish(float peakDbfs) {
         }
     }
     float peak = 0;
-    for (float s : samples_) peak = std::max(peak, std::abs(s));
+    for (float s : samples_)
+        peak = std::max(peak, std::abs(s));
     if (peak <= 0) return;
     const float gain = std::pow(10.f, peakDbfs / 20) / peak;
-    for (float& s : samples_) s *= gain;
+    for (float& s : samples_)
+        s *= gain;
 }
 
 }  // namespace soundgen

@@ -10,7 +10,7 @@ namespace soundgen {
 constexpr int kSampleRate = 44100;
 
 class Sound {
-public:
+  public:
     Sound(double seconds, bool loops);
 
     std::size_t Length() const { return samples_.size(); }
@@ -28,7 +28,7 @@ public:
     // first and last milliseconds of a one-shot to zero so it starts and stops without a click.
     void Finish(float peakDbfs);
 
-private:
+  private:
     std::vector<float> samples_;
     bool loops_;
 };

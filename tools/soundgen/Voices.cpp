@@ -22,14 +22,20 @@ void Render(Sound& sound, const Note& note, Fn sample) {
     }
 }
 
-double Attack(double t, double seconds) { return t < seconds ? t / seconds : 1; }
+double Attack(double t, double seconds) {
+    return t < seconds ? t / seconds : 1;
+}
 
 // Every note ends at exactly zero: a last short fade so cut-off tails never click.
-double Tail(double t, double length) { return std::min(1.0, (length - t) / 0.01); }
+double Tail(double t, double length) {
+    return std::min(1.0, (length - t) / 0.01);
+}
 
 }  // namespace
 
-double NoteFrequency(int midiNote) { return 440 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double NoteFrequency(int midiNote) {
+    return 440 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 void Marimba(Sound& sound, const Note& note) {
     Render(sound, note, [&](double t, double phase) {
@@ -61,7 +67,8 @@ void Pad(Sound& sound, const Note& note) {
         const double swell = std::sin(std::numbers::pi * std::min(1.0, t / note.length));
         double sum = 0;
         for (double detune : {0.997, 1.0, 1.004})
-            for (int h = 1; h <= 4; ++h) sum += std::sin(kTwoPi * phase * detune * h) / (h * h);
+            for (int h = 1; h <= 4; ++h)
+                sum += std::sin(kTwoPi * phase * detune * h) / (h * h);
         return swell * swell * sum / 3;
     });
 }

@@ -11,11 +11,11 @@ namespace soundgen {
 double NoteFrequency(int midiNote);
 
 struct Note {
-    double start = 0;     // seconds
+    double start = 0;  // seconds
     double frequency = 440;
     double length = 0.5;  // seconds until the note has died away
     float level = 0.5f;
-    double glide = 1;     // frequency multiplier reached by the end of the note (pitch bend)
+    double glide = 1;  // frequency multiplier reached by the end of the note (pitch bend)
 };
 
 void Marimba(Sound& sound, const Note& note);  // wooden bar: fundamental, 4x and 10x partials

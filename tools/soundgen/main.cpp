@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 
     const auto catalogue = soundgen::Catalogue();
     if (list) {
-        for (const auto& recording : catalogue) std::printf("%s\n", recording.path.c_str());
+        for (const auto& recording : catalogue)
+            std::printf("%s\n", recording.path.c_str());
         return 0;
     }
     if (out.empty()) {
