@@ -48,4 +48,22 @@ void DrawScaled(SDL_Surface* target, SDL_Surface* sprite, SDL_Rect where) {
     SDL_FreeSurface(scaled);
 }
 
+void DrawNineSlice(SDL_Surface* target, SDL_Surface* sprite, SDL_Rect where, int border, double scale) {
+    const int b = border, d = static_cast<int>(border * scale);
+    const int sx[] = {0, b, sprite->w - b, sprite->w}, sy[] = {0, b, sprite->h - b, sprite->h};
+    const int dx[] = {where.x, where.x + d, where.x + where.w - d, where.x + where.w};
+    const int dy[] = {where.y, where.y + d, where.y + where.h - d, where.y + where.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            // A view of one ninth of the sprite, sharing its pixels.
+            auto* pixels = static_cast<Uint8*>(sprite->pixels) + sy[row] * sprite->pitch + sx[col] * 4;
+            SDL_Surface* part =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, sx[col + 1] - sx[col], sy[row + 1] - sy[row], 32,
+                                                   sprite->pitch, SDL_PIXELFORMAT_RGBA32);
+            if (!part) continue;
+            DrawScaled(target, part, {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+            SDL_FreeSurface(part);
+        }
+}
+
 }  // namespace artpreview

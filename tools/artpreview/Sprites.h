@@ -20,4 +20,8 @@ SDL_Surface* LoadSprite(const AssetFolders& folders, const std::string& path, in
 // Draws `sprite` scaled (smoothly) into `target` at the rectangle, blending by alpha.
 void DrawScaled(SDL_Surface* target, SDL_Surface* sprite, SDL_Rect where);
 
+// Draws `sprite` as a 9-slice: corners of `border` source pixels kept at `border` * scale, edges
+// and middle stretched to fill the rectangle.
+void DrawNineSlice(SDL_Surface* target, SDL_Surface* sprite, SDL_Rect where, int border, double scale);
+
 }  // namespace artpreview

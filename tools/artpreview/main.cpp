@@ -102,6 +102,21 @@ class Scene {
         }
         DrawScaled(page_.get(), s.get(), {static_cast<int>(x - w / 2), static_cast<int>(y - h / 2), pw, ph});
     }
+    // A 9-slice sprite (a PNG, `border` pixels each side) drawn at (x, y) w x h, its corners at `scale`.
+    void PutSliced(const std::string& path, double x, double y, double w, double h, int border,
+                   double scale) {
+        std::string problem;
+        Surface s(artpreview::LoadSprite(folders_, path, 0, 0, problem));
+        if (!s) {
+            std::fprintf(stderr, "artpreview: %s\n", problem.c_str());
+            ++failures_;
+            return;
+        }
+        artpreview::DrawNineSlice(page_.get(), s.get(),
+                                  {static_cast<int>(x - w / 2), static_cast<int>(y - h / 2),
+                                   static_cast<int>(w), static_cast<int>(h)},
+                                  border, scale);
+    }
     SDL_Surface* Page() { return page_.get(); }
     int Failures() const { return failures_; }
 
@@ -208,10 +223,10 @@ int DialogMockup(const AssetFolders& folders, const std::filesystem::path& out) 
         scene.Put(look[i], x, y, 140, 140);
         if (i >= 2) scene.Put("Sprites/Icons/Lock", x, y - 4, 64, 64);
     }
-    scene.Put("Sprites/Dialog/Dim", 540, 1180, 1080, 700);
-    scene.Put("Sprites/Dialog/Frame", 540, 1180, 700, 560);
+    scene.Put("Sprites/Dialog/Dim", 540, 960, 1080, 1920);
+    scene.PutSliced("Sprites/Dialog/Frame", 540, 1180, 700, 560, 64, 0.75);
     scene.Put("Sprites/Dialog/Ribbon", 540, 920, 640, 160);
-    scene.Put("Sprites/Dialog/Panel", 540, 1150, 520, 200);
+    scene.PutSliced("Sprites/Dialog/Panel", 540, 1150, 520, 200, 24, 0.75);
     scene.Put("Sprites/Icons/Coin", 420, 1150, 110, 110);
     scene.Put("Sprites/UI/Buttons/Orange", 380, 1370, 240, 110);
     scene.Put("Sprites/Icons/Home", 380, 1362, 64, 64);
