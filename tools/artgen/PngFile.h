@@ -1,0 +1,13 @@
+#pragma once
+// Writes an Image as an 8-bit RGBA PNG through SDL_image, creating folders as needed.
+#include <filesystem>
+#include <string>
+
+#include "tools/artgen/Image.h"
+
+namespace artgen {
+
+// Returns an empty string on success, otherwise what went wrong.
+std::string SavePng(const Image& image, const std::filesystem::path& file);
+
+}  // namespace artgen
