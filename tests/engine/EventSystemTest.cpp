@@ -82,80 +82,105 @@ TEST_P(HitTest, PicksTheTopmostTouchTakingGraphic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitTest,
-    ::testing::Values(
-        HitCase{"the later sibling is drawn on top",
-                [](GameObject* c) {
-                    MakeImage("A", c, {0, 0});
-                    MakeImage("B", c, {20, 0});
-                },
-                {10, 0}, "B"},
-        HitCase{"a child is drawn over its parent",
-                [](GameObject* c) { MakeImage("Child", MakeImage("Parent", c, {0, 0}, {300, 300}), {0, 0}); },
-                {0, 0}, "Child"},
-        HitCase{"outside every rectangle but the background",
-                [](GameObject* c) { MakeImage("A", c, {0, 0}); }, {200, 200}, "Background"},
-        HitCase{"a canvas of higher order wins over later objects",
-                [](GameObject* c) {
-                    MakeImage("Overlay", MakeCanvas("Dialog", 5, c), {0, 0});
-                    MakeImage("Later", c, {0, 0});
-                },
-                {0, 0}, "Overlay"},
-        HitCase{"a canvas of lower order goes under the root layer",
-                [](GameObject* c) {
-                    MakeImage("Under", MakeCanvas("Back", -1, c), {0, 0});
-                    MakeImage("Over", c, {0, 0});
-                },
-                {0, 0}, "Over"},
-        HitCase{"a turned rectangle is hit along its turned length",
-                [](GameObject* c) { MakeImage("Bar", c, {0, 0}, {400, 40})->rectTransform().localRotation(90); },
-                {0, 150}, "Bar"},
-        HitCase{"a turned rectangle is missed along its old length",
-                [](GameObject* c) { MakeImage("Bar", c, {0, 0}, {400, 40})->rectTransform().localRotation(90); },
-                {150, 0}, "Background"},
-        HitCase{"a scaled-up rectangle is hit past its size",
-                [](GameObject* c) { MakeImage("Big", c, {0, 0})->rectTransform().localScale(3); }, {120, 0}, "Big"},
-        HitCase{"a parent's scale shrinks its child",
-                [](GameObject* c) {
-                    GameObject* p = MakeImage("Holder", c, {0, 0}, {10, 10});
-                    p->GetComponent<Image>()->raycastTarget(false);
-                    p->rectTransform().localScale(0.5f);
-                    MakeImage("Small", p, {0, 0});
-                },
-                {40, 0}, "Background"},
-        HitCase{"a graphic that takes no touches lets them through",
-                [](GameObject* c) {
-                    MakeImage("Under", c, {0, 0});
-                    MakeImage("Glass", c, {0, 0})->GetComponent<Image>()->raycastTarget(false);
-                },
-                {0, 0}, "Under"},
-        HitCase{"a group that does not block raycasts lets its whole subtree through",
-                [](GameObject* c) {
-                    MakeImage("Under", c, {0, 0});
-                    GameObject* panel = MakeImage("Panel", c, {0, 0}, {300, 300});
-                    panel->AddComponent<CanvasGroup>()->blocksRaycasts(false);
-                    MakeImage("Inside", panel, {0, 0});
-                },
-                {0, 0}, "Under"},
-        HitCase{"a fully transparent panel still catches touches",
-                [](GameObject* c) {
-                    MakeImage("Under", c, {0, 0});
-                    GameObject* blocker = MakeImage("Blocker", c, {0, 0}, {300, 300});
-                    blocker->GetComponent<Image>()->alpha(0);
-                    blocker->AddComponent<CanvasGroup>()->alpha(0);
-                },
-                {0, 0}, "Blocker"},
-        HitCase{"an inactive object is not there",
-                [](GameObject* c) {
-                    MakeImage("Under", c, {0, 0});
-                    MakeImage("Hidden", c, {0, 0})->SetActive(false);
-                },
-                {0, 0}, "Under"},
-        HitCase{"a disabled image is not there",
-                [](GameObject* c) {
-                    MakeImage("Under", c, {0, 0});
-                    MakeImage("Off", c, {0, 0})->GetComponent<Image>()->enabled(false);
-                },
-                {0, 0}, "Under"}));
+    ::testing::Values(HitCase{"the later sibling is drawn on top",
+                              [](GameObject* c) {
+                                  MakeImage("A", c, {0, 0});
+                                  MakeImage("B", c, {20, 0});
+                              },
+                              {10, 0},
+                              "B"},
+                      HitCase{"a child is drawn over its parent",
+                              [](GameObject* c) {
+                                  MakeImage("Child", MakeImage("Parent", c, {0, 0}, {300, 300}), {0, 0});
+                              },
+                              {0, 0},
+                              "Child"},
+                      HitCase{"outside every rectangle but the background",
+                              [](GameObject* c) {
+                                  MakeImage("A", c, {0, 0});
+                              },
+                              {200, 200},
+                              "Background"},
+                      HitCase{"a canvas of higher order wins over later objects",
+                              [](GameObject* c) {
+                                  MakeImage("Overlay", MakeCanvas("Dialog", 5, c), {0, 0});
+                                  MakeImage("Later", c, {0, 0});
+                              },
+                              {0, 0},
+                              "Overlay"},
+                      HitCase{"a canvas of lower order goes under the root layer",
+                              [](GameObject* c) {
+                                  MakeImage("Under", MakeCanvas("Back", -1, c), {0, 0});
+                                  MakeImage("Over", c, {0, 0});
+                              },
+                              {0, 0},
+                              "Over"},
+                      HitCase{"a turned rectangle is hit along its turned length",
+                              [](GameObject* c) {
+                                  MakeImage("Bar", c, {0, 0}, {400, 40})->rectTransform().localRotation(90);
+                              },
+                              {0, 150},
+                              "Bar"},
+                      HitCase{"a turned rectangle is missed along its old length",
+                              [](GameObject* c) {
+                                  MakeImage("Bar", c, {0, 0}, {400, 40})->rectTransform().localRotation(90);
+                              },
+                              {150, 0},
+                              "Background"},
+                      HitCase{"a scaled-up rectangle is hit past its size",
+                              [](GameObject* c) {
+                                  MakeImage("Big", c, {0, 0})->rectTransform().localScale(3);
+                              },
+                              {120, 0},
+                              "Big"},
+                      HitCase{"a parent's scale shrinks its child",
+                              [](GameObject* c) {
+                                  GameObject* p = MakeImage("Holder", c, {0, 0}, {10, 10});
+                                  p->GetComponent<Image>()->raycastTarget(false);
+                                  p->rectTransform().localScale(0.5f);
+                                  MakeImage("Small", p, {0, 0});
+                              },
+                              {40, 0},
+                              "Background"},
+                      HitCase{"a graphic that takes no touches lets them through",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  MakeImage("Glass", c, {0, 0})->GetComponent<Image>()->raycastTarget(false);
+                              },
+                              {0, 0},
+                              "Under"},
+                      HitCase{"a group that does not block raycasts lets its whole subtree through",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  GameObject* panel = MakeImage("Panel", c, {0, 0}, {300, 300});
+                                  panel->AddComponent<CanvasGroup>()->blocksRaycasts(false);
+                                  MakeImage("Inside", panel, {0, 0});
+                              },
+                              {0, 0},
+                              "Under"},
+                      HitCase{"a fully transparent panel still catches touches",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  GameObject* blocker = MakeImage("Blocker", c, {0, 0}, {300, 300});
+                                  blocker->GetComponent<Image>()->alpha(0);
+                                  blocker->AddComponent<CanvasGroup>()->alpha(0);
+                              },
+                              {0, 0},
+                              "Blocker"},
+                      HitCase{"an inactive object is not there",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  MakeImage("Hidden", c, {0, 0})->SetActive(false);
+                              },
+                              {0, 0},
+                              "Under"},
+                      HitCase{"a disabled image is not there",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  MakeImage("Off", c, {0, 0})->GetComponent<Image>()->enabled(false);
+                              },
+                              {0, 0},
+                              "Under"}));
 
 TEST_F(EventSystemTest, EventsWaitForTheNextInputPhaseAndRunInOrder) {
     Listen(MakeImage("A", canvas, {0, 0}));
@@ -231,13 +256,13 @@ TEST_P(ClickRule, ClickOnlyWhenReleasedOverThePressedHandler) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Other:click"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ClickRule,
-                         ::testing::Values(ClickCase{"press and release in place", {{0, 0}}, true},
-                                           ClickCase{"released over a child of the button",
-                                                     {{80, 40}, {0, 0}}, true},
-                                           ClickCase{"left and came back", {{0, 0}, {400, 0}, {10, 0}}, true},
-                                           ClickCase{"released over another handler", {{0, 0}, {400, 0}}, false},
-                                           ClickCase{"released over the background", {{0, 0}, {0, 500}}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ClickRule,
+    ::testing::Values(ClickCase{"press and release in place", {{0, 0}}, true},
+                      ClickCase{"released over a child of the button", {{80, 40}, {0, 0}}, true},
+                      ClickCase{"left and came back", {{0, 0}, {400, 0}, {10, 0}}, true},
+                      ClickCase{"released over another handler", {{0, 0}, {400, 0}}, false},
+                      ClickCase{"released over the background", {{0, 0}, {0, 500}}, false}));
 
 TEST_F(EventSystemTest, PressOnABackgroundWithoutHandlersGoesNowhere) {
     Listen(MakeImage("Button", canvas, {0, 0}));

@@ -48,16 +48,19 @@ TEST_P(Placement, PivotLandsWhereAnchorAndOffsetSay) {
 }
 
 // The parent is 400 x 200 with its centre (its pivot) at (100, 50).
-INSTANTIATE_TEST_SUITE_P(AnchorsAndPivots, Placement,
-                         ::testing::Values(PlacementCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50},
-                                                         {100, 50}, {-25, -25}},
-                                           PlacementCase{"top right corner, pivot at the corner",
-                                                         {1, 1}, {1, 1}, {-10, -10}, {60, 40},
-                                                         {290, 140}, {-60, -40}},
-                                           PlacementCase{"bottom left, pivot bottom left", {0, 0}, {0, 0},
-                                                         {5, 5}, {20, 20}, {-95, -45}, {0, 0}},
-                                           PlacementCase{"left edge middle", {0, 0.5f}, {0, 0.5f}, {0, 0},
-                                                         {80, 20}, {-100, 50}, {0, -10}}));
+INSTANTIATE_TEST_SUITE_P(
+    AnchorsAndPivots, Placement,
+    ::testing::Values(
+        PlacementCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}, {100, 50}, {-25, -25}},
+        PlacementCase{"top right corner, pivot at the corner",
+                      {1, 1},
+                      {1, 1},
+                      {-10, -10},
+                      {60, 40},
+                      {290, 140},
+                      {-60, -40}},
+        PlacementCase{"bottom left, pivot bottom left", {0, 0}, {0, 0}, {5, 5}, {20, 20}, {-95, -45}, {0, 0}},
+        PlacementCase{"left edge middle", {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 20}, {-100, 50}, {0, -10}}));
 
 TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentSize) {
     RectTransform& rt = child->rectTransform();
@@ -114,8 +117,8 @@ TEST_F(RectTransformTest, ZeroScaleMakesScreenPointsUnconvertible) {
 struct WindowCase {
     const char* what;
     int width, height;
-    Vec2 screen;          // a window pixel
-    Vec2 expectedLocal;   // in the child's space (child centred at layout (100, 50), 100 x 100)
+    Vec2 screen;         // a window pixel
+    Vec2 expectedLocal;  // in the child's space (child centred at layout (100, 50), 100 x 100)
     bool inside;
 };
 
