@@ -18,7 +18,7 @@ using uitest::Pixel;
 namespace {
 
 // A screen that binds its handlers the way the game's screens do: member functions on itself.
-class Screen : public Behaviour {
+class HomeScreen : public Behaviour {
   public:
     std::vector<std::string> calls;
     void OnPlay() { calls.push_back("play"); }
@@ -31,7 +31,7 @@ class ButtonTest : public ::testing::Test {
         GameObject* canvas = MakeCanvas();
         GameObject* object = MakeImage("PlayButton", canvas, {0, 0}, {200, 100});
         button = object->AddComponent<Button>();
-        screen = canvas->AddComponent<Screen>();
+        screen = canvas->AddComponent<HomeScreen>();
     }
     void Click() {
         world.events().PointerDown(0, Pixel({0, 0}));
@@ -40,24 +40,24 @@ class ButtonTest : public ::testing::Test {
     }
     World world;
     Button* button;
-    Screen* screen;
+    HomeScreen* screen;
 };
 
 TEST(Delegate, EqualWhenMadeFromTheSameObjectAndMethod) {
-    Screen a, b;
+    HomeScreen a, b;
     using D = Delegate<void()>;
-    EXPECT_TRUE(D(&a, &Screen::OnPlay) == D(&a, &Screen::OnPlay));
-    EXPECT_FALSE(D(&a, &Screen::OnPlay) == D(&a, &Screen::OnShop));
-    EXPECT_FALSE(D(&a, &Screen::OnPlay) == D(&b, &Screen::OnPlay));
+    EXPECT_TRUE(D(&a, &HomeScreen::OnPlay) == D(&a, &HomeScreen::OnPlay));
+    EXPECT_FALSE(D(&a, &HomeScreen::OnPlay) == D(&a, &HomeScreen::OnShop));
+    EXPECT_FALSE(D(&a, &HomeScreen::OnPlay) == D(&b, &HomeScreen::OnPlay));
 }
 
 TEST_F(ButtonTest, MemberListenersAreRemovedByTheSameObjectAndMethod) {
-    button->onClick.AddListener(screen, &Screen::OnPlay);
-    button->onClick.AddListener(screen, &Screen::OnShop);
+    button->onClick.AddListener(screen, &HomeScreen::OnPlay);
+    button->onClick.AddListener(screen, &HomeScreen::OnShop);
     Click();
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"play", "shop"}));
 
-    button->onClick.RemoveListener(screen, &Screen::OnPlay);
+    button->onClick.RemoveListener(screen, &HomeScreen::OnPlay);
     screen->calls.clear();
     Click();
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"shop"}));
@@ -95,8 +95,8 @@ TEST_F(ButtonTest, ListenersChangedDuringAClickTakeEffectAfterIt) {
 }
 
 TEST_F(ButtonTest, AListenerOfADestroyedComponentIsSkipped) {
-    Screen* gone = GameObject::Create("Gone")->AddComponent<Screen>();
-    const Delegate<void()> listener(gone, &Screen::OnPlay);
+    HomeScreen* gone = GameObject::Create("Gone")->AddComponent<HomeScreen>();
+    const Delegate<void()> listener(gone, &HomeScreen::OnPlay);
     int others = 0;
     button->onClick.AddListener(listener);
     button->onClick.AddListener([&] { ++others; });

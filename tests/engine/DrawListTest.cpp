@@ -51,8 +51,7 @@ TEST_F(DrawListTest, LayersBySortOrderThenTreeOrder) {
     MakeImage("B", canvas, {0, 0});
     GameObject* back = MakeCanvas("Back", -2);
     MakeImage("Far", back, {0, 0});
-    GameObject* loose = MakeImage("Loose", nullptr, {0, 0});  // under no canvas at all
-    (void)loose;
+    MakeImage("Loose", nullptr, {0, 0});      // under no canvas at all
     GameObject* tie = MakeCanvas("Tie", 10);  // same order as Dialog, later in the tree
     MakeImage("T", tie, {0, 0});
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Far", "Loose", "A", "A1", "B", "N", "D", "D2", "T"}));
