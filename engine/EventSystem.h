@@ -1,11 +1,78 @@
 #pragma once
 // The event system: turns pointer and key input into press, drag, release and click events for the
-// topmost touch-taking element under the pointer. (Filled in with the UI layer.)
+// topmost touch-taking element under the pointer.
+//
+// Input arrives as events (from the SDL backend, a script or a test), is queued, and is handled in
+// order in the input phase of the next frame. The mouse is finger 0. Hit-testing walks what is drawn,
+// topmost first (DrawList::Walk reversed, so drawing order and touch order never disagree), and
+// picks the first active graphic that takes touches and whose rectangle holds the point. Opacity
+// does not matter: a fully transparent panel still catches touches, which is how invisible blockers
+// work; only raycastTarget and a CanvasGroup with blocksRaycasts false let touches through.
+//
+// A press goes to the nearest IPointerDownHandler at or above the hit graphic; drags and the release
+// go to what the press found (the nearest IDragHandler and IPointerUpHandler above the hit graphic),
+// even when the pointer has left it. A click goes to the nearest IPointerClickHandler above the hit
+// graphic when the release finds the same one. Handlers are held as Refs, so a handler that destroys
+// its own object or another handler is safe.
+//
+// The back key (Esc on the desktop) is read by polling: BackPressedThisFrame() is true for the frame
+// whose input phase handled it, like a key-down test in Update.
+#include <deque>
+#include <map>
+
+#include "engine/Math.h"
+#include "engine/PointerEvents.h"
+#include "engine/Ref.h"
+
 namespace engine {
+
+class Component;
+class GameObject;
 
 class EventSystem {
   public:
-    void ProcessFrame() {}
+    static EventSystem& Current();  // the current world's event system
+
+    // Screen pixels (window, y down). Queued for the next input phase.
+    void PointerDown(int pointerId, Vec2 screen);
+    void PointerMove(int pointerId, Vec2 screen);
+    void PointerUp(int pointerId, Vec2 screen);
+    void BackKey();
+
+    // Handles the queued events in order (the frame loop calls it in the input phase).
+    void ProcessFrame();
+
+    bool BackPressedThisFrame() const { return backPressed_; }
+    int touchCount() const { return static_cast<int>(pointers_.size()); }
+    bool IsPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+    // The last position seen for a pointer (pressed or not), in screen pixels.
+    Vec2 PointerPosition(int pointerId = 0) const;
+
+    // The object of the topmost touch-taking graphic under a screen point, or nullptr.
+    GameObject* Raycast(Vec2 screen) const;
+
+  private:
+    struct Input {
+        enum class Kind { Down, Move, Up, Back };
+        Kind kind;
+        int pointerId = 0;
+        Vec2 position;
+    };
+    struct Pointer {
+        Vec2 pressPosition, position;
+        Ref<GameObject> pressed;  // the object that took the press (a down handler's, or the hit one)
+        Ref<Component> downHandler, dragHandler, upHandler, clickHandler;
+    };
+
+    void Press(int pointerId, Vec2 screen);
+    void Move(int pointerId, Vec2 screen);
+    void Release(int pointerId, Vec2 screen, bool allowClick);
+    PointerEventData MakeData(int pointerId, const Pointer& p, Vec2 screen) const;
+
+    std::deque<Input> queue_;
+    std::map<int, Pointer> pointers_;  // fingers that are down
+    std::map<int, Vec2> lastPositions_;
+    bool backPressed_ = false;
 };
 
 }  // namespace engine

@@ -11,33 +11,34 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;         // screen pixels
-    Vec2 pressPosition;    // screen pixels, where the press began
-    Vec2 delta;            // screen pixels since the last event
-    int touchCount = 1;    // fingers on the screen when the event was made
+    Vec2 position;       // screen pixels
+    Vec2 pressPosition;  // screen pixels, where the press began
+    Vec2 delta;          // screen pixels since the last event
+    int touchCount = 1;  // fingers on the screen when the event was made (a release counts its own)
     GameObject* pressed = nullptr;  // the object that took the press (for the length of the call)
+    GameObject* hit = nullptr;      // the topmost touch-taking object under the pointer, if any
 };
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };

@@ -1,0 +1,136 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/WorldState.h"
+
+namespace engine {
+namespace {
+
+// The walk runs in two steps: every object is visited once in tree order and its items go to the
+// layer it belongs to (a Canvas on the way opens a new layer); then the layers are sorted and their
+// items handed out. Layers are numbered in the order they are met, which is tree order.
+struct Layer {
+    int sortingOrder = 0;
+    std::vector<DrawItem> items;
+};
+
+class LayerCollector {
+  public:
+    std::vector<Layer> layers{Layer{}};  // layer 0: objects under no Canvas
+
+    void VisitRoots(GameObject& holder) {
+        for (const auto& root : holder.children())
+            Visit(*root, Affine{}, 1, true, 0);
+    }
+
+  private:
+    void Visit(GameObject& object, const Affine& parentWorld, float alpha, bool blocks, size_t layer) {
+        if (!object.activeInHierarchy()) return;
+        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+            if (!canvas->isActiveAndEnabled()) return;
+            layers.push_back(Layer{canvas->sortingOrder(), {}});
+            layer = layers.size() - 1;
+        }
+        const Affine world = parentWorld * object.rectTransform().LocalMatrix();
+        for (const auto& c : object.components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (group && group->isActiveAndEnabled()) {
+                alpha *= group->alpha();
+                blocks = blocks && group->blocksRaycasts();
+            }
+        }
+        for (const auto& c : object.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+                layers[layer].items.push_back({&object, graphic, nullptr, world, alpha, blocks});
+        }
+        for (const auto& c : object.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* emitter = dynamic_cast<const ParticleSystem*>(c.get()))
+                layers[layer].items.push_back({&object, nullptr, emitter, world, alpha, blocks});
+        }
+        for (const auto& child : object.children())
+            Visit(*child, world, alpha, blocks, layer);
+    }
+};
+
+}  // namespace
+
+void DrawList::Walk(World& world, const std::function<void(const DrawItem&)>& visit) {
+    World::State& state = world.state();
+    LayerCollector collector;
+    collector.VisitRoots(state.active->holder());
+    collector.VisitRoots(state.persistent->holder());
+    // Layer 0 (order 0, met first) stays first among the layers of order 0.
+    std::stable_sort(collector.layers.begin(), collector.layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.sortingOrder < b.sortingOrder; });
+    for (const Layer& layer : collector.layers)
+        for (const DrawItem& item : layer.items)
+            visit(item);
+}
+
+void DrawList::Build(World& world) {
+    commands_.clear();
+    Walk(world, [&](const DrawItem& item) {
+        if (item.groupAlpha <= 0) return;
+        if (item.particles) {
+            AddParticles(item);
+            return;
+        }
+        DrawCommand cmd;
+        cmd.world = item.world;
+        cmd.rect = item.object->rectTransform().rect();
+        cmd.color = item.graphic->drawnColor();
+        cmd.color.a *= item.groupAlpha;
+        if (cmd.color.a <= 0) return;
+        cmd.object = item.object;
+        cmd.graphic = item.graphic;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            cmd.kind = DrawCommand::Kind::Sprite;
+            cmd.sprite = image->sprite();
+            cmd.imageType = image->type();
+            cmd.fillMethod = image->fillMethod();
+            cmd.fillAmount = image->fillAmount();
+            cmd.preserveAspect = image->preserveAspect();
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            if (text->text().empty()) return;
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.text = text->text();
+            cmd.fontSize = text->fontSize();
+            cmd.align = text->alignment();
+            cmd.style = text->style();
+            cmd.outlineColor = text->outlineColor();
+            cmd.outlineColor.a *= item.groupAlpha;
+            cmd.outlineWidth = text->outlineWidth();
+        } else {
+            return;  // a bare Graphic only takes touches
+        }
+        commands_.push_back(cmd);
+    });
+}
+
+void DrawList::AddParticles(const DrawItem& item) {
+    const ParticleSystem& emitter = *item.particles;
+    for (const ParticleSystem::Particle& p : emitter.particles()) {
+        DrawCommand cmd;
+        cmd.color = emitter.ColorOf(p);
+        cmd.color.a *= item.groupAlpha;
+        const float half = emitter.SizeOf(p) * 0.5f;
+        if (cmd.color.a <= 0 || half <= 0) continue;
+        cmd.kind = DrawCommand::Kind::Sprite;
+        cmd.world = item.world * Affine::Place(p.position, 0, {1, 1});
+        cmd.rect = {{-half, -half}, {half, half}};
+        cmd.sprite = emitter.settings().sprite;
+        cmd.object = item.object;
+        commands_.push_back(cmd);
+    }
+}
+
+}  // namespace engine

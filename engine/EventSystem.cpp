@@ -1,0 +1,152 @@
+#include "engine/EventSystem.h"
+
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/WorldState.h"
+
+namespace engine {
+namespace {
+
+// The nearest live component of type Handler on the object or one of its ancestors.
+template <class Handler>
+Component* NearestHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return c.get();
+    return nullptr;
+}
+
+// Calls a handler found earlier, if it is still alive and switched on.
+template <class Handler, class Fn>
+void Deliver(const Ref<Component>& handler, Fn&& fn) {
+    Component* c = handler.Get();
+    if (!c || !c->isActiveAndEnabled()) return;
+    if (auto* h = dynamic_cast<Handler*>(c)) fn(*h);
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Current() {
+    return World::Current().events();
+}
+
+void EventSystem::PointerDown(int pointerId, Vec2 screen) {
+    queue_.push_back({Input::Kind::Down, pointerId, screen});
+}
+void EventSystem::PointerMove(int pointerId, Vec2 screen) {
+    queue_.push_back({Input::Kind::Move, pointerId, screen});
+}
+void EventSystem::PointerUp(int pointerId, Vec2 screen) {
+    queue_.push_back({Input::Kind::Up, pointerId, screen});
+}
+void EventSystem::BackKey() {
+    queue_.push_back({Input::Kind::Back, 0, {}});
+}
+
+Vec2 EventSystem::PointerPosition(int pointerId) const {
+    auto it = lastPositions_.find(pointerId);
+    return it == lastPositions_.end() ? Vec2{} : it->second;
+}
+
+void EventSystem::ProcessFrame() {
+    backPressed_ = false;
+    // Events that handlers queue wait for the next frame.
+    std::deque<Input> events = std::move(queue_);
+    queue_.clear();
+    IterationGuard guard;  // handlers may destroy objects at once; keep memory until we are done
+    for (const Input& e : events) {
+        switch (e.kind) {
+            case Input::Kind::Down:
+                Press(e.pointerId, e.position);
+                break;
+            case Input::Kind::Move:
+                Move(e.pointerId, e.position);
+                break;
+            case Input::Kind::Up:
+                Release(e.pointerId, e.position, true);
+                break;
+            case Input::Kind::Back:
+                backPressed_ = true;
+                break;
+        }
+    }
+}
+
+GameObject* EventSystem::Raycast(Vec2 screen) const {
+    std::vector<Graphic*> targets;
+    DrawList::Walk(World::Current(), [&](const DrawItem& item) {
+        if (item.graphic && item.graphic->raycastTarget() && item.blocksRaycasts)
+            targets.push_back(item.graphic);
+    });
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if ((*it)->rectTransform().ContainsScreenPoint(screen)) return (*it)->gameObject();
+    return nullptr;
+}
+
+PointerEventData EventSystem::MakeData(int pointerId, const Pointer& p, Vec2 screen) const {
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = screen;
+    data.pressPosition = p.pressPosition;
+    data.delta = screen - p.position;
+    data.touchCount = touchCount();
+    data.pressed = p.pressed.Get();
+    return data;
+}
+
+void EventSystem::Press(int pointerId, Vec2 screen) {
+    lastPositions_[pointerId] = screen;
+    if (pointers_.contains(pointerId)) {
+        // The release was lost (the window lost the mouse, say): end that press without a click.
+        Log::Warn("EventSystem: pointer " + std::to_string(pointerId) + " pressed again without a release");
+        Release(pointerId, screen, false);
+    }
+    GameObject* hit = Raycast(screen);
+    Pointer p;
+    p.pressPosition = p.position = screen;
+    p.downHandler = NearestHandler<IPointerDownHandler>(hit);
+    p.dragHandler = NearestHandler<IDragHandler>(hit);
+    p.upHandler = NearestHandler<IPointerUpHandler>(hit);
+    p.clickHandler = NearestHandler<IPointerClickHandler>(hit);
+    const Ref<Component>& taker = p.downHandler ? p.downHandler : p.clickHandler;
+    p.pressed = taker ? taker->gameObject() : hit;
+    pointers_[pointerId] = p;
+
+    PointerEventData data = MakeData(pointerId, p, screen);
+    data.hit = hit;
+    Deliver<IPointerDownHandler>(p.downHandler, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void EventSystem::Move(int pointerId, Vec2 screen) {
+    lastPositions_[pointerId] = screen;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;  // hovering: nothing listens to that
+    PointerEventData data = MakeData(pointerId, it->second, screen);
+    it->second.position = screen;
+    const Ref<Component> drag = it->second.dragHandler;
+    Deliver<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::Release(int pointerId, Vec2 screen, bool allowClick) {
+    lastPositions_[pointerId] = screen;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerEventData data = MakeData(pointerId, it->second, screen);
+    const Pointer p = it->second;
+    pointers_.erase(it);
+
+    // What is under the release is decided before the up handler can change the screen.
+    GameObject* hit = Raycast(screen);
+    data.hit = hit;
+    const bool clicked =
+        allowClick && p.clickHandler && NearestHandler<IPointerClickHandler>(hit) == p.clickHandler.Get();
+    Deliver<IPointerUpHandler>(p.upHandler, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (clicked)
+        Deliver<IPointerClickHandler>(p.clickHandler,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+}  // namespace engine
