@@ -13,7 +13,7 @@ namespace Core::Events {
 class IEventDispatcher;
 
 class AppEvent {
-public:
+  public:
     explicit AppEvent(AppEventType type) : type_(type) {}
     virtual ~AppEvent() = default;
 
@@ -39,11 +39,11 @@ public:
     AppEventType Type() const { return type_; }
     void Type(AppEventType type) { type_ = type; }
 
-    bool IsCancelNow = false;              // set by StopPropagation, never cleared
-    IEventDispatcher* Target = nullptr;    // the dispatcher that delivered the event, when it has a target
-    std::any value;                        // the payload, empty when there is none
+    bool IsCancelNow = false;            // set by StopPropagation, never cleared
+    IEventDispatcher* Target = nullptr;  // the dispatcher that delivered the event, when it has a target
+    std::any value;                      // the payload, empty when there is none
 
-private:
+  private:
     AppEventType type_;
 };
 

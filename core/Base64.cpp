@@ -17,7 +17,8 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     base64_decode_init(&ctx);
     std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
     size_t length = bytes.size();
-    if (!base64_decode_update(&ctx, &length, reinterpret_cast<uint8_t*>(bytes.data()), text.size(), text.data()))
+    if (!base64_decode_update(&ctx, &length, reinterpret_cast<uint8_t*>(bytes.data()), text.size(),
+                              text.data()))
         return std::nullopt;
     if (!base64_decode_final(&ctx)) return std::nullopt;
     bytes.resize(length);

@@ -7,7 +7,7 @@
 namespace Core {
 
 class Base64 {
-public:
+  public:
     static std::string Encode(std::string_view bytes);
     // nullopt when the text is not Base64 (bad character, bad padding, a dangling partial group).
     static std::optional<std::string> Decode(std::string_view text);

@@ -6,7 +6,7 @@
 namespace Core {
 
 class DailyReset {
-public:
+  public:
     // Returns true when a new day began.
     static bool Apply();
 };

@@ -14,7 +14,7 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
 
     // Delegate<void(int)>::Of<&Screen::UpdateCoin>(this)
@@ -28,14 +28,15 @@ public:
     // Delegate<void(int)>::Of<&FreeFunction>()
     template <auto Function>
     static Delegate Of() {
-        return Delegate(nullptr, [](void*, Args... args) -> R { return Function(std::forward<Args>(args)...); });
+        return Delegate(nullptr,
+                        [](void*, Args... args) -> R { return Function(std::forward<Args>(args)...); });
     }
 
     R operator()(Args... args) const { return thunk_(object_, std::forward<Args>(args)...); }
     explicit operator bool() const { return thunk_ != nullptr; }
     bool operator==(const Delegate& other) const = default;
 
-private:
+  private:
     using Thunk = R (*)(void*, Args...);
     Delegate(void* object, Thunk thunk) : object_(object), thunk_(thunk) {}
 

@@ -25,8 +25,12 @@ void DecryptBlock(const void* ctx, size_t length, uint8_t* dst, const uint8_t* s
     des_decrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
 }
 
-uint8_t* Bytes(std::string& s) { return reinterpret_cast<uint8_t*>(s.data()); }
-const uint8_t* Bytes(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+uint8_t* Bytes(std::string& s) {
+    return reinterpret_cast<uint8_t*>(s.data());
+}
+const uint8_t* Bytes(std::string_view s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
 }  // namespace
 
 std::string DesCbc::EncryptBlocks(std::string_view data) const {
@@ -34,8 +38,7 @@ std::string DesCbc::EncryptBlocks(std::string_view data) const {
     des_ctx ctx = Schedule(key_);
     Block iv = iv_;
     std::string out(data.size(), '\0');
-    cbc_encrypt(&ctx, EncryptBlock, kBlockSize, iv.data(), data.size(),
-                Bytes(out), Bytes(data));
+    cbc_encrypt(&ctx, EncryptBlock, kBlockSize, iv.data(), data.size(), Bytes(out), Bytes(data));
     return out;
 }
 
@@ -44,8 +47,7 @@ std::string DesCbc::DecryptBlocks(std::string_view data) const {
     des_ctx ctx = Schedule(key_);
     Block iv = iv_;
     std::string out(data.size(), '\0');
-    cbc_decrypt(&ctx, DecryptBlock, kBlockSize, iv.data(), data.size(),
-                Bytes(out), Bytes(data));
+    cbc_decrypt(&ctx, DecryptBlock, kBlockSize, iv.data(), data.size(), Bytes(out), Bytes(data));
     return out;
 }
 

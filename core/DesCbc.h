@@ -10,7 +10,7 @@
 namespace Core {
 
 class DesCbc {
-public:
+  public:
     using Block = std::array<uint8_t, 8>;
 
     DesCbc(const Block& key, const Block& iv) : key_(key), iv_(iv) {}
@@ -23,7 +23,7 @@ public:
     // nullopt when `data` is not whole blocks or the padding is not valid PKCS#7.
     std::optional<std::string> DecryptPadded(std::string_view data) const;
 
-private:
+  private:
     Block key_;
     Block iv_;
 };

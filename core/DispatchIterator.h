@@ -15,7 +15,7 @@ namespace Core::Events {
 using ListenerList = std::vector<std::shared_ptr<Listener>>;
 
 class DispatchIterator {
-public:
+  public:
     explicit DispatchIterator(std::shared_ptr<ListenerList> listeners) : list(std::move(listeners)) {}
 
     // The next listener to call, or nullptr at the end.
@@ -37,7 +37,7 @@ public:
     std::size_t index = 0;
     bool isCopy = false;
 
-private:
+  private:
     bool active_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace Core {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = Delegate<void(Args...)>;
 
     // As with C# events, one handler may be added twice and is then called twice.
@@ -28,8 +28,9 @@ public:
     // Removes the most recent subscription of the handler, as C# does.
     void Remove(Handler handler) {
         const List& current = *subscribers_;
-        auto found = std::find_if(current.rbegin(), current.rend(),
-                                  [&](const std::shared_ptr<Slot>& slot) { return slot->handler == handler; });
+        auto found = std::find_if(current.rbegin(), current.rend(), [&](const std::shared_ptr<Slot>& slot) {
+            return slot->handler == handler;
+        });
         if (found == current.rend()) return;
         (*found)->removed = true;
         auto next = std::make_shared<List>();
@@ -46,7 +47,7 @@ public:
 
     bool Empty() const { return subscribers_->empty(); }
 
-private:
+  private:
     struct Slot {
         Handler handler;
         bool removed;

@@ -19,9 +19,11 @@ void EventDispatcher::AddEventListener(AppEventType type, EventListener listener
                     [&](const std::shared_ptr<Listener>& l) { return l && l->Match(listener); }))
         return;
     // Running dispatches of this type go on over the list as it was when the listener came.
-    for (const auto& cursor : iterators[type]) cursor->Copy();
-    auto before = std::find_if(listeners.begin(), listeners.end(),
-                               [&](const std::shared_ptr<Listener>& l) { return l && l->Priority < priority; });
+    for (const auto& cursor : iterators[type])
+        cursor->Copy();
+    auto before = std::find_if(listeners.begin(), listeners.end(), [&](const std::shared_ptr<Listener>& l) {
+        return l && l->Priority < priority;
+    });
     listeners.insert(before, std::make_shared<Listener>(listener, priority));
 }
 
@@ -30,10 +32,12 @@ void EventDispatcher::RemoveEventListener(AppEventType type, EventListener liste
     if (entry == eventMap.end()) return;
     const std::shared_ptr<ListenerList> listeners = entry->second;
     if (!listener) {
-        for (std::size_t p = listeners->size(); p-- > 0;) RemoveAt(type, p);
+        for (std::size_t p = listeners->size(); p-- > 0;)
+            RemoveAt(type, p);
     } else {
-        auto found = std::find_if(listeners->begin(), listeners->end(),
-                                  [&](const std::shared_ptr<Listener>& l) { return l && l->Match(listener); });
+        auto found =
+            std::find_if(listeners->begin(), listeners->end(),
+                         [&](const std::shared_ptr<Listener>& l) { return l && l->Match(listener); });
         if (found != listeners->end()) RemoveAt(type, static_cast<std::size_t>(found - listeners->begin()));
     }
     if (listeners->empty()) {
@@ -45,7 +49,8 @@ void EventDispatcher::RemoveEventListener(AppEventType type, EventListener liste
 void EventDispatcher::RemoveAt(AppEventType type, std::size_t position) {
     ListenerList& listeners = *eventMap.at(type);
     const std::shared_ptr<Listener> removed = listeners[position];
-    for (const auto& cursor : iterators[type]) cursor->Remove(removed, position);
+    for (const auto& cursor : iterators[type])
+        cursor->Remove(removed, position);
     listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
@@ -100,6 +105,8 @@ void EventDispatcher::Release(AppEventType type, const std::shared_ptr<DispatchI
     if (found != cursors.end()) cursors.erase(found);
 }
 
-bool EventDispatcher::HasListener(AppEventType type) const { return eventMap.contains(type); }
+bool EventDispatcher::HasListener(AppEventType type) const {
+    return eventMap.contains(type);
+}
 
 }  // namespace Core::Events

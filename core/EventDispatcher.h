@@ -19,7 +19,7 @@
 namespace Core::Events {
 
 class EventDispatcher : public IEventDispatcher {
-public:
+  public:
     explicit EventDispatcher(IEventDispatcher* target = nullptr) : targetDispatcher(target) {}
 
     void AddEventListener(AppEventType type, EventListener listener, int32_t priority = 0) override;
@@ -29,7 +29,7 @@ public:
     void DispatchEvent(AppEvent& evt) override;
     bool HasListener(AppEventType type) const override;
 
-private:
+  private:
     using CursorList = std::vector<std::shared_ptr<DispatchIterator>>;
 
     void RemoveAt(AppEventType type, std::size_t position);

@@ -10,10 +10,10 @@
 namespace Core {
 
 class EventDispatcherExtension {
-public:
+  public:
     template <class... T>
-        requires(sizeof...(T) <= 5)
-    static void DispatchEvent(Events::IEventDispatcher& eventDispatcher, Events::AppEventType type, T... values) {
+    requires(sizeof...(T) <= 5) static void DispatchEvent(Events::IEventDispatcher& eventDispatcher,
+                                                          Events::AppEventType type, T... values) {
         Events::AppEvent evt(type);
         if constexpr (sizeof...(T) == 1)
             evt.value = (std::move(values), ...);

@@ -5,7 +5,7 @@
 namespace Core {
 
 class FirstRunDefaults {
-public:
+  public:
     // Returns true when this was the first run.
     static bool Apply();
 };

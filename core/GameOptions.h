@@ -2,7 +2,7 @@
 // Sound switches held in memory for the audio playback, all off at creation and never stored.
 // The player's own choices live in the stored settings ("Sound", "Music").
 class GameOptions {
-public:
+  public:
     static GameOptions& Instance();
 
     bool IsBgMusicOn() const { return _isBgMusicOn; }
@@ -15,7 +15,7 @@ public:
 
     bool isNotificationOn = false;
 
-private:
+  private:
     GameOptions() = default;
 
     bool _isBgMusicOn = false;

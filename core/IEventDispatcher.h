@@ -7,7 +7,7 @@
 namespace Core::Events {
 
 class IEventDispatcher {
-public:
+  public:
     virtual ~IEventDispatcher() = default;
     virtual void AddEventListener(AppEventType type, EventListener listener, int32_t priority = 0) = 0;
     virtual void RemoveEventListener(AppEventType type, EventListener listener) = 0;

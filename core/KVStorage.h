@@ -15,7 +15,7 @@
 namespace Core {
 
 class KVStorage {
-public:
+  public:
     static bool GetBool(std::string_view key, bool defaultValue);
     static void SetBool(std::string_view key, bool value);
     static std::string GetString(std::string_view key, std::string_view defaultValue);
@@ -36,7 +36,7 @@ public:
     // Replaces the process's store by one loaded with these settings (tests, tools, --data-dir).
     static void Open(const KVStoreSettings& settings);
 
-private:
+  private:
     static KVStore& Store();
 };
 

@@ -65,8 +65,12 @@ T KVStore::GetOrStore(std::string_view key, T defaultValue) {
     return Typed<T>(key).value_or(defaultValue);
 }
 
-bool KVStore::GetBool(std::string_view key, bool defaultValue) { return GetOrStore(key, defaultValue); }
-void KVStore::SetBool(std::string_view key, bool value) { Put(key, value); }
+bool KVStore::GetBool(std::string_view key, bool defaultValue) {
+    return GetOrStore(key, defaultValue);
+}
+void KVStore::SetBool(std::string_view key, bool value) {
+    Put(key, value);
+}
 
 std::string KVStore::GetString(std::string_view key, std::string_view defaultValue) {
     auto found = table_.find(key);
@@ -78,17 +82,33 @@ std::string KVStore::GetString(std::string_view key, std::string_view defaultVal
     if (std::holds_alternative<KVUnsupported>(found->second)) return {};
     return KVValueText::Text(found->second);
 }
-void KVStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void KVStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
-int32_t KVStore::GetInt(std::string_view key) { return Typed<int32_t>(key).value_or(0); }
-int32_t KVStore::GetInt(std::string_view key, int32_t defaultValue) { return GetOrStore(key, defaultValue); }
-void KVStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+int32_t KVStore::GetInt(std::string_view key) {
+    return Typed<int32_t>(key).value_or(0);
+}
+int32_t KVStore::GetInt(std::string_view key, int32_t defaultValue) {
+    return GetOrStore(key, defaultValue);
+}
+void KVStore::SetInt(std::string_view key, int32_t value) {
+    Put(key, value);
+}
 
-float KVStore::GetFloat(std::string_view key) { return Typed<float>(key).value_or(0.0f); }
-float KVStore::GetFloat(std::string_view key, float defaultValue) { return GetOrStore(key, defaultValue); }
-void KVStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+float KVStore::GetFloat(std::string_view key) {
+    return Typed<float>(key).value_or(0.0f);
+}
+float KVStore::GetFloat(std::string_view key, float defaultValue) {
+    return GetOrStore(key, defaultValue);
+}
+void KVStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 
-bool KVStore::HasKey(std::string_view key) const { return table_.contains(key); }
+bool KVStore::HasKey(std::string_view key) const {
+    return table_.contains(key);
+}
 
 void KVStore::DeleteKey(std::string_view key) {
     // Not a change of its own: the removal reaches the disk with the next flush that writes.
@@ -118,15 +138,17 @@ void KVStore::SetIntList(std::string_view key, std::span<const int32_t> numbers)
 std::optional<std::vector<int32_t>> KVStore::GetIntList(std::string_view key) const {
     auto found = table_.find(key);
     if (found == table_.end()) return std::nullopt;
-    const std::string text =
-        std::holds_alternative<KVUnsupported>(found->second) ? std::string() : KVValueText::Text(found->second);
+    const std::string text = std::holds_alternative<KVUnsupported>(found->second)
+                                 ? std::string()
+                                 : KVValueText::Text(found->second);
     std::vector<int32_t> numbers;
     for (size_t at = 0;;) {
         const size_t comma = std::min(text.find(',', at), text.size());
         int32_t number = 0;
         auto [end, error] = std::from_chars(text.data() + at, text.data() + comma, number);
         if (error != std::errc() || end != text.data() + comma || comma == at) {
-            Log::Error("preference \"" + std::string(key) + "\" is not a list of whole numbers: \"" + text + "\"");
+            Log::Error("preference \"" + std::string(key) + "\" is not a list of whole numbers: \"" + text +
+                       "\"");
             return std::nullopt;
         }
         numbers.push_back(number);

@@ -28,7 +28,7 @@ struct KVStoreSettings {
 };
 
 class KVStore {
-public:
+  public:
     static constexpr std::string_view kPlainFileName = "$@FQR#FQWE$";
     static constexpr std::string_view kEncryptedFileName = "$J#9-FH@#cfwq$";
 
@@ -58,7 +58,7 @@ public:
     std::filesystem::path EncryptedFile() const { return folder_ / kEncryptedFileName; }
     const KVTable& Table() const { return table_; }
 
-private:
+  private:
     void Load();
     void Put(std::string_view key, KVValue value);
     template <class T>

@@ -1,14 +1,11 @@
 #include "core/KVValue.h"
 
-#include <charconv>
 #include <strings.h>
+#include <charconv>
 
 namespace Core {
 
 namespace {
-template <class>
-constexpr bool kAlwaysFalse = false;
-
 template <class T>
 std::optional<KVValue> ReadNumber(std::string_view text) {
     T number{};
@@ -27,13 +24,20 @@ std::string_view KVValueText::TypeTag(const KVValue& value) {
     return std::visit(
         [](const auto& v) -> std::string_view {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) return "System.String";
-            else if constexpr (std::is_same_v<T, int32_t>) return "System.Int32";
-            else if constexpr (std::is_same_v<T, bool>) return "System.Boolean";
-            else if constexpr (std::is_same_v<T, float>) return "System.Single";
-            else if constexpr (std::is_same_v<T, int64_t>) return "System.Int64";
-            else if constexpr (std::is_same_v<T, KVUnsupported>) return v.tag;
-            else static_assert(kAlwaysFalse<T>);
+            if constexpr (std::is_same_v<T, std::string>)
+                return "System.String";
+            else if constexpr (std::is_same_v<T, int32_t>)
+                return "System.Int32";
+            else if constexpr (std::is_same_v<T, bool>)
+                return "System.Boolean";
+            else if constexpr (std::is_same_v<T, float>)
+                return "System.Single";
+            else if constexpr (std::is_same_v<T, int64_t>)
+                return "System.Int64";
+            else {
+                static_assert(std::is_same_v<T, KVUnsupported>);
+                return v.tag;
+            }
         },
         value);
 }
@@ -42,9 +46,12 @@ std::string KVValueText::Text(const KVValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<T, KVUnsupported>) return v.text;
+            if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, KVUnsupported>)
+                return v.text;
             else {
                 // Shortest text that reads back to the same number.
                 char buffer[32];
@@ -53,6 +60,13 @@ std::string KVValueText::Text(const KVValue& value) {
             }
         },
         value);
+}
+
+bool KVValueText::Writable(const KVValue& value) {
+    const auto* unknown = std::get_if<KVUnsupported>(&value);
+    if (!unknown) return true;
+    const std::string& tag = unknown->tag;
+    return !tag.empty() && tag.find(';') == std::string::npos && tag.front() != ' ' && tag.back() != ' ';
 }
 
 std::optional<KVValue> KVValueText::Read(std::string_view tag, std::string_view text) {

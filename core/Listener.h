@@ -13,7 +13,7 @@ namespace Core::Events {
 using EventListener = Delegate<void(AppEvent&)>;
 
 class Listener {
-public:
+  public:
     Listener(EventListener callback, int32_t priority) : Callback(callback), Priority(priority) {}
     bool Match(const EventListener& callback) const { return Callback == callback; }
 

@@ -13,9 +13,8 @@
 namespace Core {
 
 template <class... T>
-    requires(sizeof...(T) >= 1 && sizeof...(T) <= 5)
-class MultiValue {
-public:
+requires(sizeof...(T) >= 1 && sizeof...(T) <= 5) class MultiValue {
+  public:
     explicit MultiValue(T... values) : values_(std::move(values)...) {}
 
     static constexpr std::size_t kSize = sizeof...(T);
@@ -39,7 +38,7 @@ public:
         return At(index, std::index_sequence_for<T...>{});
     }
 
-private:
+  private:
     template <std::size_t... I>
     std::any At(int index, std::index_sequence<I...>) const {
         std::any result;

@@ -13,7 +13,7 @@
 namespace Core {
 
 class PrefsCipher {
-public:
+  public:
     // The game's built-in key prefix; the tools take it as their default too.
     static constexpr std::string_view kDefaultKeyPrefix = "Wq7r";
 
@@ -27,7 +27,7 @@ public:
     // kept as they are: the game writes what it stored, and a bad key is caught by the parser anyway.
     std::optional<std::string> Decrypt(std::string_view content) const;
 
-private:
+  private:
     DesCbc::Block key_;
 };
 

@@ -12,7 +12,7 @@
 namespace Core {
 
 class PrefsFile {
-public:
+  public:
     struct Text {
         std::optional<std::string> text;  // nullopt when the content does not decrypt
         std::string problem;

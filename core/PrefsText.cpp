@@ -48,8 +48,11 @@ std::string PrefsText::Unescape(std::string_view text) {
 
 std::string PrefsText::Format(const KVTable& table) {
     std::string text;
+    bool first = true;
     for (const auto& [key, value] : table) {
-        if (!text.empty()) text.append(kRecordSeparator);
+        if (!KVValueText::Writable(value)) continue;
+        if (!first) text.append(kRecordSeparator);
+        first = false;
         text.append(Escape(key))
             .append(kFieldSeparator)
             .append(Escape(KVValueText::Text(value)))
@@ -76,8 +79,14 @@ PrefsText::ParseResult PrefsText::Parse(std::string_view text) {
         std::string key = Unescape(fields[0]);
         const std::string_view tag = fields[2];
         std::optional<KVValue> value = KVValueText::Read(tag, Unescape(fields[1]));
-        if (!value) return {std::nullopt, where + " (key \"" + key + "\") does not hold a " + std::string(tag)};
-        if (std::holds_alternative<KVUnsupported>(*value)) engine::Log::Error("Unsupported type: " + std::string(tag));
+        if (!value)
+            return {std::nullopt, where + " (key \"" + key + "\") does not hold a " + std::string(tag)};
+        if (std::holds_alternative<KVUnsupported>(*value)) {
+            engine::Log::Error("Unsupported type: " + std::string(tag));
+            if (!KVValueText::Writable(*value))
+                engine::Log::Warn(where + " (key \"" + key +
+                                  "\") will not be written back: its type tag is malformed");
+        }
         if (table.contains(key)) return {std::nullopt, where + " repeats the key \"" + key + "\""};
         table.emplace(std::move(key), std::move(*value));
     }

@@ -15,7 +15,7 @@
 namespace Core {
 
 class PrefsText {
-public:
+  public:
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
 

@@ -30,7 +30,7 @@ struct IntDefault {
 };
 
 class EngineIntKey {
-public:
+  public:
     constexpr EngineIntKey(std::string_view name, IntDefault fallback) : name(name), fallback(fallback) {}
     int32_t Get() const;
     // With date defaults taken from `today`, so one reading of the clock serves several keys.
@@ -43,7 +43,7 @@ public:
 };
 
 class EngineStringKey {
-public:
+  public:
     constexpr explicit EngineStringKey(std::string_view name) : name(name) {}
     std::string Get() const;  // empty when absent
     void Set(std::string_view value) const;
@@ -52,7 +52,7 @@ public:
 };
 
 class KVBoolKey {
-public:
+  public:
     constexpr KVBoolKey(std::string_view name, bool fallback) : name(name), fallback(fallback) {}
     bool Get() const;
     void Set(bool value) const;
@@ -62,7 +62,7 @@ public:
 };
 
 class KVStringKey {
-public:
+  public:
     constexpr explicit KVStringKey(std::string_view name) : name(name) {}
     std::string Get() const;  // stores the empty text when absent
     void Set(std::string_view value) const;

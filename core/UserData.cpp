@@ -10,19 +10,27 @@ int32_t Clamped(int64_t value) {
 }
 }  // namespace
 
-int32_t UserData::Money() { return Core::Keys::Money.Get(); }
+int32_t UserData::Money() {
+    return Core::Keys::Money.Get();
+}
 
 void UserData::Money(int32_t value) {
     Core::Keys::Money.Set(value);
     MoneyChengeEvt.Raise(value);
 }
 
-void UserData::AddMoney(int32_t val) { Money(Clamped(int64_t{val} + Money())); }
+void UserData::AddMoney(int32_t val) {
+    Money(Clamped(int64_t{val} + Money()));
+}
 
-void UserData::ReduceMoney(int32_t val) { Money(Clamped(std::max<int64_t>(0, int64_t{Money()} - val))); }
+void UserData::ReduceMoney(int32_t val) {
+    Money(Clamped(std::max<int64_t>(0, int64_t{Money()} - val)));
+}
 
 void UserData::SetMoney(int32_t val) {
     if (val >= 0) Money(val);
 }
 
-std::string UserData::GetBasicInfo() { return std::to_string(Money()); }
+std::string UserData::GetBasicInfo() {
+    return std::to_string(Money());
+}

@@ -9,7 +9,7 @@
 #include "core/Event.h"
 
 class UserData {
-public:
+  public:
     using MoneyEvt = Core::Delegate<void(int32_t)>;
 
     static int32_t Money();

@@ -16,7 +16,7 @@ namespace {
 
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
             stmt_ = nullptr;
@@ -39,7 +39,7 @@ public:
     sqlite3_stmt* get() const { return stmt_; }
     std::string Error() const { return sqlite3_errmsg(db_); }
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -58,14 +58,17 @@ Store& TheStore() {
     return store;
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Opens the database and proves it readable; nullptr (and a logged reason) when it is not.
 sqlite3* OpenAndCheck(const std::string& name) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        Log::Error("cannot open the settings database " + name + ": " + (db ? sqlite3_errmsg(db) : "no memory"));
+        Log::Error("cannot open the settings database " + name + ": " +
+                   (db ? sqlite3_errmsg(db) : "no memory"));
         sqlite3_close(db);
         return nullptr;
     }
@@ -76,8 +79,9 @@ sqlite3* OpenAndCheck(const std::string& name) {
               Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
     if (ok) {
         Statement check(db, "PRAGMA quick_check");
-        const char* verdict =
-            check.Step() == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+        const char* verdict = check.Step() == SQLITE_ROW
+                                  ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))
+                                  : nullptr;
         ok = verdict && std::string_view(verdict) == "ok";
     }
     if (!ok) {
@@ -167,9 +171,13 @@ void StoredSettings::OpenFile(const fs::path& file) {
     Replace(db);
 }
 
-void StoredSettings::OpenInMemory() { Replace(OpenAndCheck(":memory:")); }
+void StoredSettings::OpenInMemory() {
+    Replace(OpenAndCheck(":memory:"));
+}
 
-void StoredSettings::Close() { Replace(nullptr); }
+void StoredSettings::Close() {
+    Replace(nullptr);
+}
 
 int32_t StoredSettings::GetInt(std::string_view key, int32_t fallback) {
     std::optional<Value> value = Read(key);
@@ -183,10 +191,16 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
     return text ? *text : std::string(fallback);
 }
 
-void StoredSettings::SetInt(std::string_view key, int32_t value) { Write(key, value); }
-void StoredSettings::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void StoredSettings::SetInt(std::string_view key, int32_t value) {
+    Write(key, value);
+}
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
-bool StoredSettings::HasKey(std::string_view key) { return Read(key).has_value(); }
+bool StoredSettings::HasKey(std::string_view key) {
+    return Read(key).has_value();
+}
 
 void StoredSettings::DeleteKey(std::string_view key) {
     Store& store = TheStore();
@@ -203,8 +217,10 @@ void StoredSettings::DeleteKey(std::string_view key) {
 std::vector<StoredSettings::Entry> StoredSettings::All() {
     std::set<std::string> keys;
     Statement all(Db(), "SELECT key FROM settings ORDER BY key");
-    while (all.Step() == SQLITE_ROW) keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
-    for (const auto& kept : TheStore().unsaved) keys.insert(kept.first);
+    while (all.Step() == SQLITE_ROW)
+        keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
+    for (const auto& kept : TheStore().unsaved)
+        keys.insert(kept.first);
 
     std::vector<Entry> entries;
     for (const std::string& key : keys) {

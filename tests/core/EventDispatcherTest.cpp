@@ -30,7 +30,7 @@ struct Probe {
 };
 
 class EventDispatcherTest : public ::testing::Test {
-protected:
+  protected:
     Probe& Make(const std::string& name, int32_t priority = 0, bool add = true) {
         probes.push_back(std::make_unique<Probe>(Probe{name, &calls, {}}));
         if (add) dispatcher.AddEventListener(kType, probes.back()->Listener(), priority);
@@ -254,7 +254,8 @@ TEST(AppEventTarget, IsSetOnlyByADispatcherThatHasATarget) {
         IEventDispatcher* seen = nullptr;
         void On(AppEvent& evt) { seen = evt.Target; }
     } sink;
-    for (EventDispatcher* d : {&withTarget, &global}) d->AddEventListener(kType, EventListener::Of<&Sink::On>(&sink));
+    for (EventDispatcher* d : {&withTarget, &global})
+        d->AddEventListener(kType, EventListener::Of<&Sink::On>(&sink));
     AppEvent first(kType);
     withTarget.DispatchEvent(first);
     EXPECT_EQ(sink.seen, &withTarget);
@@ -307,7 +308,8 @@ TEST(MultiValue, IndexesEveryPositionAndRejectsOthers) {
     EXPECT_EQ(std::any_cast<int>(three[0]), 1);
     EXPECT_EQ(std::any_cast<std::string>(three[1]), "two");
     EXPECT_EQ(std::any_cast<float>(three[2]), 3.0f);
-    for (int bad : {-1, 3}) EXPECT_THROW(three[bad], std::out_of_range) << bad;
+    for (int bad : {-1, 3})
+        EXPECT_THROW(three[bad], std::out_of_range) << bad;
     MultiValue one{std::string("only")};
     one.v(std::string("changed"));
     EXPECT_EQ(one.v(), "changed");

@@ -16,7 +16,7 @@ using engine::StoredSettings;
 
 namespace {
 class StoredKeysTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StoredSettings::OpenInMemory();
         Clock::Pin(kToday);
@@ -28,7 +28,9 @@ protected:
     static constexpr LocalDateTime kToday{2024, 3, 9, 23, 59, 59};
 };
 
-int32_t Stored(std::string_view key) { return StoredSettings::GetInt(key, -999); }
+int32_t Stored(std::string_view key) {
+    return StoredSettings::GetInt(key, -999);
+}
 }  // namespace
 
 TEST(KeysTable, HoldsEveryKeyOnceWithItsStore) {
@@ -48,10 +50,10 @@ TEST_F(StoredKeysTest, AFreshInstallReadsItsDefaultsWithoutStoringThem) {
         const EngineIntKey& key;
         int32_t expected;
     };
-    const Case cases[] = {{Keys::Money, 100},      {Keys::Hammer, 3},     {Keys::Direction, 3},
-                          {Keys::Bomb, 3},         {Keys::Sound, 1},      {Keys::Music, 1},
-                          {Keys::MyLevelNum, 1},   {Keys::IsFirstGame, 1}, {Keys::MusicState, 0},
-                          {Keys::Year, 2024},      {Keys::Month, 3},      {Keys::Day, 9}};
+    const Case cases[] = {{Keys::Money, 100},    {Keys::Hammer, 3},      {Keys::Direction, 3},
+                          {Keys::Bomb, 3},       {Keys::Sound, 1},       {Keys::Music, 1},
+                          {Keys::MyLevelNum, 1}, {Keys::IsFirstGame, 1}, {Keys::MusicState, 0},
+                          {Keys::Year, 2024},    {Keys::Month, 3},       {Keys::Day, 9}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.key.Get(), c.expected) << c.key.name;
         EXPECT_FALSE(c.key.IsStored()) << c.key.name;
@@ -62,10 +64,11 @@ TEST_F(StoredKeysTest, AFreshInstallReadsItsDefaultsWithoutStoringThem) {
 TEST_F(StoredKeysTest, TheFirstRunStoresTheStartingValuesOnce) {
     EXPECT_TRUE(FirstRunDefaults::Apply());
     const std::pair<const char*, int32_t> expected[] = {
-        {"PlayLevelId", 1}, {"NextLevelId", 1},   {"HintCount", 3}, {"HigherScore", 0},
-        {"NeedGuide", 0},   {"GameTime", 0},      {"LockChallenge", 1}, {"ChallengeCount", 0},
-        {"Year", 2024},     {"Month", 3},         {"Day", 9},       {"IsFirstGame", 0}};
-    for (const auto& [key, value] : expected) EXPECT_EQ(Stored(key), value) << key;
+        {"PlayLevelId", 1}, {"NextLevelId", 1}, {"HintCount", 3},     {"HigherScore", 0},
+        {"NeedGuide", 0},   {"GameTime", 0},    {"LockChallenge", 1}, {"ChallengeCount", 0},
+        {"Year", 2024},     {"Month", 3},       {"Day", 9},           {"IsFirstGame", 0}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(Stored(key), value) << key;
     EXPECT_EQ(StoredSettings::All().size(), std::size(expected));
 
     // Later starts leave progress alone and only store the two flags again.

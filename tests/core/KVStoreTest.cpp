@@ -16,8 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 class KVStoreTest : public ::testing::Test {
-protected:
-    KVStoreSettings Settings() const { return {dir.path(), "3fa9c0d1e2f3", std::string(PrefsCipher::kDefaultKeyPrefix)}; }
+  protected:
+    KVStoreSettings Settings() const {
+        return {dir.path(), "3fa9c0d1e2f3", std::string(PrefsCipher::kDefaultKeyPrefix)};
+    }
     KVStore Open() const { return KVStore(Settings()); }
     PrefsCipher Cipher() const { return PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9c0d1e2f3"); }
     fs::path Encrypted() const { return dir.path() / KVStore::kEncryptedFileName; }
@@ -28,7 +30,9 @@ protected:
         auto text = PrefsFile::ToText(engine::files::ReadAll(Encrypted()).value_or(""), &cipher).text;
         return text.value_or("<does not decrypt>");
     }
-    size_t FilesInFolder() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), {})); }
+    size_t FilesInFolder() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), {}));
+    }
 
     TempFolder dir;
 };
@@ -61,8 +65,9 @@ TEST_F(KVStoreTest, ValuesSurviveAReloadWithTheirTypes) {
         store.SetString("s", "a : b ; c \\ d");
         ASSERT_TRUE(store.Flush());
     }
-    EXPECT_EQ(FileText(), "b : True : System.Boolean ; f : 0.25 : System.Single ; i : -7 : System.Int32 ; "
-                          "s : a \\: b \\; c \\\\ d : System.String");
+    EXPECT_EQ(FileText(),
+              "b : True : System.Boolean ; f : 0.25 : System.Single ; i : -7 : System.Int32 ; "
+              "s : a \\: b \\; c \\\\ d : System.String");
     KVStore again = Open();
     EXPECT_TRUE(again.GetBool("b", false));
     EXPECT_EQ(again.GetInt("i", 0), -7);
@@ -160,13 +165,15 @@ TEST_F(KVStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheStoreStartsEmpty) {
     const Case cases[] = {
         {"not Base64", true, "not base64 at all!"},
         {"another device's key", true, PrefsCipher("Wq7r", "ffffffff").Encrypt("k : 1 : System.Int32")},
-        {"encrypted but unparsable", true, PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9").Encrypt("k : 1")},
+        {"encrypted but unparsable", true,
+         PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9").Encrypt("k : 1")},
         {"plain but unparsable", false, "k : 1 : System.Int32 ; k : 2 : System.Int32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder fresh;
-        const fs::path file = fresh.path() / (c.encrypted ? KVStore::kEncryptedFileName : KVStore::kPlainFileName);
+        const fs::path file =
+            fresh.path() / (c.encrypted ? KVStore::kEncryptedFileName : KVStore::kPlainFileName);
         ASSERT_TRUE(engine::files::WriteAtomic(file, c.content));
         LogCapture log;
         KVStore store({fresh.path(), "3fa9c0d1e2f3"});

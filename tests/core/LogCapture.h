@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         Lines().clear();
         engine::Log::SetSink([](std::string_view level, std::string_view line) {
@@ -25,7 +25,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static std::vector<std::string>& Lines() {
         static std::vector<std::string> lines;
         return lines;

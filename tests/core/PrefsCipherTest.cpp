@@ -11,7 +11,8 @@ using namespace Core;
 namespace {
 std::string FromHex(std::string_view hex) {
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;
 }
 DesCbc::Block BlockFromHex(std::string_view hex) {
@@ -50,8 +51,12 @@ TEST(DesCbc, PadsWithPkcs7AndRejectsBadPadding) {
 
 // RFC 4648, section 10.
 TEST(Base64, MatchesTheRfc4648TestVectors) {
-    const std::pair<const char*, const char*> vectors[] = {{"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
-                                                           {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
                                                            {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64::Encode(plain), encoded);
@@ -60,7 +65,8 @@ TEST(Base64, MatchesTheRfc4648TestVectors) {
 }
 
 TEST(Base64, RejectsTextThatIsNotBase64) {
-    for (const char* bad : {"Zg=", "Z", "Zm9v!", "Zg==Zg", "Zm9v===="}) EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+    for (const char* bad : {"Zg=", "Z", "Zm9v!", "Zg==Zg", "Zm9v===="})
+        EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
 }
 
 TEST(PrefsCipher, KeyIsThePrefixThenTheFirstFourCharactersOfTheDevice) {
@@ -74,7 +80,10 @@ TEST(PrefsCipher, KeyIsThePrefixThenTheFirstFourCharactersOfTheDevice) {
         {"Wq7r", "\xC3\xA9t\xC3\xA9-2024", "Wq7r?t?-"},  // a non-ASCII character becomes '?'
         {"Wq7r", "ab", "Wq7rab00"},                      // a short identifier is filled with '0'
         {"Wq7rXX", "abcd", "Wq7rabcd"},                  // only four characters of each part count
-        {"Wq7r", "\xFF\xFE" "ab", "Wq7r??ab"},           // bytes that are not UTF-8 count one each
+        {"Wq7r",
+         "\xFF\xFE"
+         "ab",
+         "Wq7r??ab"},  // bytes that are not UTF-8 count one each
     };
     for (const Case& c : cases) {
         const PrefsCipher cipher(c.prefix, c.device);

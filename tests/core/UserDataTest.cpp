@@ -18,10 +18,11 @@ struct CoinText {
 };
 
 class UserDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StoredSettings::OpenInMemory(); }
     void TearDown() override {
-        for (CoinText* t : {&home, &arcade}) UserData::MoneyChengeEvt.Remove(t->Handler());
+        for (CoinText* t : {&home, &arcade})
+            UserData::MoneyChengeEvt.Remove(t->Handler());
         StoredSettings::Close();
     }
     CoinText home, arcade;
@@ -62,7 +63,8 @@ TEST_F(UserDataTest, ChangesStoreThenNotifyEverySubscriberInOrder) {
         arcade.seen.clear();
         c.change(c.amount);
         EXPECT_EQ(StoredSettings::GetInt("Money", -1), c.stored);
-        const std::vector<int32_t> expected = c.notified ? std::vector<int32_t>{c.stored} : std::vector<int32_t>{};
+        const std::vector<int32_t> expected =
+            c.notified ? std::vector<int32_t>{c.stored} : std::vector<int32_t>{};
         EXPECT_EQ(home.seen, expected);
         EXPECT_EQ(arcade.seen, expected);
     }

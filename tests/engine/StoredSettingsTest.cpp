@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class StoredSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StoredSettings::OpenInMemory(); }
     void TearDown() override { StoredSettings::Close(); }
 };
