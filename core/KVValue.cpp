@@ -1,6 +1,7 @@
 #include "core/KVValue.h"
 
 #include <strings.h>
+#include <algorithm>
 #include <charconv>
 
 namespace Core {
@@ -66,7 +67,10 @@ bool KVValueText::Writable(const KVValue& value) {
     const auto* unknown = std::get_if<KVUnsupported>(&value);
     if (!unknown) return true;
     const std::string& tag = unknown->tag;
-    return !tag.empty() && tag.find(';') == std::string::npos && tag.front() != ' ' && tag.back() != ' ';
+    // Spaces and line breaks would merge with the separators or the final line break the loader drops.
+    return !tag.empty() && std::none_of(tag.begin(), tag.end(), [](char c) {
+        return c == ';' || static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+    });
 }
 
 std::optional<KVValue> KVValueText::Read(std::string_view tag, std::string_view text) {

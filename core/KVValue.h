@@ -2,9 +2,9 @@
 // One typed value of the key-value store, and its text and type tag in the preferences file.
 // A record with a type tag the game does not know keeps its raw text and tag: the key reads as
 // holding no value, and the record is written back exactly as it was read, so nothing is lost.
-// The one exception is a tag that cannot be written back unambiguously (empty, with a ';' or with
-// spaces at its ends, which the separators around it would swallow): such a record is dropped at
-// the next write rather than corrupting the records around it.
+// The one exception is a tag that cannot be written back unambiguously (empty, or holding a ';', a
+// space or a control character, which the separators or the final line break would swallow): such
+// a record is dropped at the next write rather than corrupting the records around it.
 #include <cstdint>
 #include <map>
 #include <optional>
