@@ -1,0 +1,24 @@
+#pragma once
+// Sound switches held in memory for the audio playback, all off at creation and never stored.
+// The player's own choices live in the stored settings ("Sound", "Music").
+class GameOptions {
+  public:
+    static GameOptions& Instance();
+
+    bool IsBgMusicOn() const { return _isBgMusicOn; }
+    void IsBgMusicOn(bool on) { _isBgMusicOn = on; }
+    bool IsBtnSoundOn() const { return _isBtnSoundOn; }
+    void IsBtnSoundOn(bool on) { _isBtnSoundOn = on; }
+    bool IsHapticOn() const { return _isHapticOn; }
+    void IsHapticOn(bool on) { _isHapticOn = on; }
+    void ToggleSound();  // flips music and sound effects together
+
+    bool isNotificationOn = false;
+
+  private:
+    GameOptions() = default;
+
+    bool _isBgMusicOn = false;
+    bool _isBtnSoundOn = false;
+    bool _isHapticOn = false;
+};
