@@ -8,18 +8,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "engine/Delegate.h"
 
 namespace Core {
 
 template <class... Args>
 class Event {
   public:
-    using Handler = Delegate<void(Args...)>;
+    using Handler = engine::Delegate<void(Args...)>;
 
     // As with C# events, one handler may be added twice and is then called twice.
     void Add(Handler handler) {
-        if (!handler) return;
+        if (!handler.alive()) return;
         auto next = std::make_shared<List>(*subscribers_);
         next->push_back(std::make_shared<Slot>(Slot{handler, false}));
         subscribers_ = std::move(next);

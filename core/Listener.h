@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "core/AppEvent.h"
-#include "core/Delegate.h"
+#include "engine/Delegate.h"
 
 namespace Core::Events {
 
 // Equal when it calls the same method on the same object.
-using EventListener = Delegate<void(AppEvent&)>;
+using EventListener = engine::Delegate<void(AppEvent&)>;
 
 class Listener {
   public:

@@ -10,7 +10,7 @@
 
 class UserData {
   public:
-    using MoneyEvt = Core::Delegate<void(int32_t)>;
+    using MoneyEvt = engine::Delegate<void(int32_t)>;
 
     static int32_t Money();
     static void Money(int32_t value);

@@ -30,6 +30,8 @@ class Delegate;
 template <class... Args>
 class Delegate<void(Args...)> {
   public:
+    Delegate() = default;  // the null delegate: calls nothing, equal only to another null one
+
     // C may be a class derived from the one that declares the method (M).
     template <class C, class M>
     requires std::derived_from<C, M> Delegate(C* object, void (M::*method)(Args...))
@@ -45,6 +47,7 @@ class Delegate<void(Args...)> {
 
     // False once the object it calls has been destroyed (components and game objects only).
     bool alive() const { return object_ && (!life_ || life_->alive); }
+    explicit operator bool() const { return object_ != nullptr; }
     void operator()(Args... args) const {
         if (alive()) call_(std::forward<Args>(args)...);
     }
@@ -56,8 +59,8 @@ class Delegate<void(Args...)> {
     template <class C>
     static constexpr char KindTag = 0;  // one address per class: methods of different classes differ
 
-    const void* object_;
-    const char* kind_;
+    const void* object_ = nullptr;
+    const char* kind_ = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> methodBytes_{};
     std::shared_ptr<detail::Liveness> life_;
     std::function<void(Args...)> call_;

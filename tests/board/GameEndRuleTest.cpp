@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/board/BoardPicture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "board/CellSearch.h"
 #include "board/WidgetData.h"
 #include "tests/board/BoardPicture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

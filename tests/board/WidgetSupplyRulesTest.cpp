@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "tests/board/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

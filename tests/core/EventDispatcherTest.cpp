@@ -26,7 +26,7 @@ struct Probe {
         // A copy, so that an action may replace or clear itself while it runs.
         if (auto run = action) run(evt);
     }
-    EventListener Listener() { return EventListener::Of<&Probe::OnEvent>(this); }
+    EventListener Listener() { return EventListener(this, &Probe::OnEvent); }
 };
 
 class EventDispatcherTest : public ::testing::Test {
@@ -255,7 +255,7 @@ TEST(AppEventTarget, IsSetOnlyByADispatcherThatHasATarget) {
         void On(AppEvent& evt) { seen = evt.Target; }
     } sink;
     for (EventDispatcher* d : {&withTarget, &global})
-        d->AddEventListener(kType, EventListener::Of<&Sink::On>(&sink));
+        d->AddEventListener(kType, EventListener(&sink, &Sink::On));
     AppEvent first(kType);
     withTarget.DispatchEvent(first);
     EXPECT_EQ(sink.seen, &withTarget);
@@ -270,7 +270,7 @@ TEST(AppEventPayload, TravelsAsItselfOrAsTheMatchingMultiValue) {
         AppEvent last{kType};
         void On(AppEvent& evt) { last = evt; }
     } reader;
-    dispatcher.AddEventListener(kType, EventListener::Of<&Reader::On>(&reader));
+    dispatcher.AddEventListener(kType, EventListener(&reader, &Reader::On));
 
     EventDispatcherExtension::DispatchEvent(dispatcher, kType);
     EXPECT_FALSE(reader.last.GetValue<int>().has_value());

@@ -8,7 +8,7 @@
 #include "core/PrefsFile.h"
 #include "core/PrefsText.h"
 #include "engine/Files.h"
-#include "tests/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace Core;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/PrefsText.h"
-#include "tests/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Core;
 

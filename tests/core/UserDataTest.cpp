@@ -14,7 +14,7 @@ namespace {
 struct CoinText {
     std::vector<int32_t> seen;
     void UpdateCoin(int32_t val) { seen.push_back(val); }
-    UserData::MoneyEvt Handler() { return UserData::MoneyEvt::Of<&CoinText::UpdateCoin>(this); }
+    UserData::MoneyEvt Handler() { return UserData::MoneyEvt(this, &CoinText::UpdateCoin); }
 };
 
 class UserDataTest : public ::testing::Test {
@@ -94,10 +94,10 @@ TEST_F(UserDataTest, SubscribingAndUnsubscribingDuringANotification) {
             seen.push_back(val);
             UserData::MoneyChengeEvt.Remove(leaving->Handler());
             UserData::MoneyChengeEvt.Add(joining->Handler());
-            UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt::Of<&Juggler::On>(this));
+            UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &Juggler::On));
         }
     } juggler{&arcade, &home, {}};
-    UserData::MoneyChengeEvt.Add(UserData::MoneyEvt::Of<&Juggler::On>(&juggler));
+    UserData::MoneyChengeEvt.Add(UserData::MoneyEvt(&juggler, &Juggler::On));
     UserData::MoneyChengeEvt.Add(arcade.Handler());
     UserData::SetMoney(7);
     EXPECT_EQ(juggler.seen, std::vector<int32_t>{7});

@@ -6,7 +6,7 @@
 
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
-#include "tests/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 using engine::StoredSettings;
