@@ -75,7 +75,7 @@ std::vector<std::vector<size_t>> AssignFigures(const std::vector<std::vector<Puz
     for (size_t b = 0; b < bands; ++b)
         for (size_t f = 0; f < figures.size(); ++f) {
             const auto options = PuzzlesOf(pools[b], f);
-            usable[b][f] = options.size() >= kFewestPuzzlesPerFigure && options.front()->solutions == 1;
+            usable[b][f] = options.size() >= kFewestPuzzlesPerFigure;
         }
 
     constexpr double kImpossible = std::numeric_limits<double>::infinity();

@@ -1,9 +1,9 @@
 #pragma once
-// Choosing the 51 levels. Level 0, the guide, is the little house with four pieces and the least
-// search effort found: every move forced. Levels 1-50 climb in bands of piece count (4 up to 8) and,
-// within and across the bands, in the solver's search effort, so no level is easier than the one
-// before it. Each daily level uses a different figure; a figure and piece count with no unique
-// piece set only fill a place when nothing unique is left.
+// Choosing the 51 levels. Level 0, the guide, is the little house cut into four different pieces
+// with the least search effort found. Levels 1-50 climb in bands of piece count (4 up to 8): the
+// figures are handed to the bands smallest first, so figures grow with the levels, each daily level
+// has a figure of its own, and within and across the bands the solver's search effort never falls
+// from one level to the next while following a curve that rises evenly on a log scale.
 #include <cstdint>
 #include <vector>
 

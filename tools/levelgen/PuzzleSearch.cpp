@@ -133,30 +133,17 @@ std::vector<Puzzle> FindPuzzles(size_t figure, int32_t pieces, TrayOrder order, 
         std::sort(ids.begin(), ids.end());
         // The same piece set on the same figure is the same puzzle, whatever tiling found it.
         if (!seenPieceSets.insert(ids).second) continue;
-        Puzzle puzzle{figure, MakeLevel(board, tiling, order, rng), 0, 0};
+        Puzzle puzzle{figure, MakeLevel(board, tiling, order, rng), 0};
         if (auto problem = Level::FindLevelProblem(puzzle.level)) {
             std::fprintf(stderr, "levelgen: internal error, %s: %s\n", AllFigures()[figure].name.c_str(),
                          problem->c_str());
             std::exit(2);
         }
-        // Two solutions already rule a piece set out; the exact count is wanted only for the fallback.
+        // Solving up to two is enough: a second solution rules the piece set out.
         const Level::SolveResult solved = Level::LevelSolver::Solve(puzzle.level, 2);
-        puzzle.solutions = solved.solutions;
+        if (solved.solutions != 1) continue;
         puzzle.effort = solved.nodes;
         found.push_back(std::move(puzzle));
     }
-    const bool anyUnique =
-        std::any_of(found.begin(), found.end(), [](const Puzzle& p) { return p.solutions == 1; });
-    if (anyUnique) {
-        std::erase_if(found, [](const Puzzle& p) { return p.solutions != 1; });
-        return found;
-    }
-    for (Puzzle& p : found)
-        p.solutions = Level::LevelSolver::Solve(p.level, kSolutionLimit).solutions;
-    if (found.empty()) return found;
-    const int64_t fewest = std::min_element(found.begin(), found.end(), [](const Puzzle& a, const Puzzle& b) {
-                               return a.solutions < b.solutions;
-                           })->solutions;
-    std::erase_if(found, [&](const Puzzle& p) { return p.solutions != fewest; });
     return found;
 }

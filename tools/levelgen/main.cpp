@@ -18,13 +18,16 @@
 
 namespace {
 
+// Solutions are counted this far when a level is shown or summarised.
+constexpr int64_t kCountUpTo = 1000;
+
 int Print(const std::filesystem::path& assets, int32_t levelId) {
     const Level::LevelRead read = Level::LevelFile::Load(assets, levelId);
     if (!read.level) {
         std::fprintf(stderr, "%s\n", read.error.c_str());
         return 1;
     }
-    const Level::SolveResult solved = Level::LevelSolver::Solve(*read.level, kSolutionLimit);
+    const Level::SolveResult solved = Level::LevelSolver::Solve(*read.level, kCountUpTo);
     std::printf("%s\n%ssolutions: %lld, search effort: %lld nodes\n",
                 Level::LevelFile::ResourcePath(levelId).c_str(), LevelPreview(*read.level).c_str(),
                 static_cast<long long>(solved.solutions), static_cast<long long>(solved.nodes));
@@ -47,8 +50,8 @@ int Generate(const std::filesystem::path& assets, uint64_t seed) {
             for (int32_t code : row)
                 cells += code == Level::kEmptyCode ? 1 : 0;
         std::printf("%5zu  %6d  %5d  %9lld  %6lld  %s\n", n, p.pieces(), cells,
-                    static_cast<long long>(p.solutions), static_cast<long long>(p.effort),
-                    AllFigures()[p.figure].name.c_str());
+                    static_cast<long long>(Level::LevelSolver::Solve(p.level, kCountUpTo).solutions),
+                    static_cast<long long>(p.effort), AllFigures()[p.figure].name.c_str());
     }
     return 0;
 }
