@@ -72,21 +72,26 @@ class Tiler {
         if (++steps_ > kStepsPerAttempt) return false;
         // Every tiling covers the lowest free cell with a piece whose own lowest cell it is. Options of
         // about the average size still needed come first, so the count of pieces comes out right.
-        const double average = static_cast<double>(cells) / piecesLeft;
-        std::vector<std::pair<double, const Option*>> order;
-        for (const Option& o : byLowestCell_[static_cast<size_t>(std::countr_zero(free))]) {
+        // Keys are unique (rank, then position), so the order is the same with any sort.
+        const std::vector<Option>& options = byLowestCell_[static_cast<size_t>(std::countr_zero(free))];
+        std::vector<uint64_t>& order = orders_[static_cast<size_t>(piecesLeft)];
+        order.clear();
+        for (size_t i = 0; i < options.size(); ++i) {
+            const Option& o = options[i];
             if ((o.mask & ~free) != 0 || used_[static_cast<size_t>(o.id)] >= kMostOfOneId) continue;
             if (o.id == 1 && used_[1] > 0) continue;
-            order.push_back({rng_.Below(1000) / 1000.0 + 0.4 * std::abs(o.size - average), &o});
+            const uint64_t offSize = static_cast<uint64_t>(std::abs(o.size * piecesLeft - cells)) * 400 /
+                                     static_cast<uint64_t>(piecesLeft);
+            order.push_back((rng_.Below(1000) + offSize) << 32 | i);
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [key, o] : order) {
-            ++used_[static_cast<size_t>(o->id)];
-            out.push_back(*o);
-            if (Extend(free & ~o->mask, piecesLeft - 1, out)) return true;
+        std::sort(order.begin(), order.end());
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Option& o = options[static_cast<size_t>(order[k] & 0xFFFFFFFFu)];
+            ++used_[static_cast<size_t>(o.id)];
+            out.push_back(o);
+            if (Extend(free & ~o.mask, piecesLeft - 1, out)) return true;
             out.pop_back();
-            --used_[static_cast<size_t>(o->id)];
+            --used_[static_cast<size_t>(o.id)];
         }
         return false;
     }
@@ -96,6 +101,7 @@ class Tiler {
     uint64_t figure_ = 0;
     std::array<std::vector<Option>, kSide * kSide> byLowestCell_;
     std::array<int, WidgetData::kPieceCount + 1> used_{};
+    std::array<std::vector<uint64_t>, Level::kMaxPieces + 1> orders_;  // one buffer per search depth
     int steps_ = 0;
 };
 
