@@ -1,6 +1,6 @@
 #pragma once
 // The generator's random source: SplitMix64, written out so that the same seed gives the same levels
-// with any compiler and standard library (the standard distributions are not specified bit for bit).
+// with any compiler and standard library (the standard distributions may give other numbers elsewhere).
 #include <cstdint>
 #include <utility>
 #include <vector>
