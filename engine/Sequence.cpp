@@ -56,6 +56,22 @@ class SequenceNode final : public detail::TweenNode {
                            [&](const Item& item) { return item.tween && item.tween->RunsOn(object); });
     }
 
+    double NextDue() const override {
+        double next = TweenNode::NextDue();
+        if (!Active()) return next;
+        // Times of the sequence's timeline; with an ease other than Linear they are only a guide for
+        // splitting a step, which stays correct either way.
+        const double base = PassStart();
+        if (MorePasses()) next = std::min(next, base + duration);
+        for (const Item& item : items_) {
+            if (item.tween && item.tween->Active())
+                next = std::min(next, base + item.at + item.tween->NextDue());
+            else if (!item.tween && !item.called)
+                next = std::min(next, base + item.at);
+        }
+        return next;
+    }
+
   protected:
     void RenderPass(double local, double passBase, detail::TweenEvents& out) override {
         // The sequence's ease bends its whole timeline; an overshooting ease is clamped to it.

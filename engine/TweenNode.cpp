@@ -31,6 +31,10 @@ void TweenNode::Render(double position, double base, TweenEvents& out) {
         return;
     }
     if (!captured_) {
+        if (out.holdStarts && position <= delay) {
+            out.held = true;
+            return;
+        }
         captured_ = true;
         Capture();
     }
@@ -73,7 +77,9 @@ void TweenNode::AdvanceBy(float seconds) {
 }
 
 void TweenNode::Kill(bool complete) {
-    if (!Active()) return;
+    // While its callbacks run, a tween that has just reached its end can still be killed: the
+    // callbacks after the one asking do not run.
+    if (killed_ || (finished_ && !busy_)) return;
     if (!complete) {
         killed_ = true;
         return;
@@ -86,24 +92,41 @@ void TweenNode::Kill(bool complete) {
     Goto(Span());
 }
 
+double TweenNode::NextDue() const {
+    return onComplete && Active() ? Span() : std::numeric_limits<double>::infinity();
+}
+
 void TweenNode::Goto(double position) {
     busy_ = true;
-    for (;;) {
-        TweenEvents events;
-        Render(position, 0, events);
-        if (events.targetLost) {
-            killed_ = true;
-            break;
+    double reached = -1;
+    while (!killed_) {
+        // Step from one due callback to the next, so that a long step runs them in timeline order
+        // and each sees the values of its own moment.
+        double stop = std::min(position, NextDue());
+        if (stop <= reached) stop = position;
+        reached = stop;
+        // Callbacks due at `stop` run before tweens starting at `stop` read their start values: a
+        // tween appended after another starts from what the first one's OnComplete left.
+        for (bool holdStarts = true;; holdStarts = false) {
+            TweenEvents events;
+            events.holdStarts = holdStarts;
+            Render(stop, 0, events);
+            if (events.targetLost) killed_ = true;
+            std::stable_sort(events.due.begin(), events.due.end(),
+                             [](const TweenEvents::Due& a, const TweenEvents::Due& b) { return a.time < b.time; });
+            for (auto& due : events.due) {
+                if (killed_) break;
+                due.call();
+            }
+            if (killed_ || !events.held) break;
         }
-        std::stable_sort(events.due.begin(), events.due.end(),
-                         [](const TweenEvents::Due& a, const TweenEvents::Due& b) { return a.time < b.time; });
-        for (auto& due : events.due) {
-            if (killed_) break;
-            due.call();
+        if (killed_) break;
+        if (finishing_ && !finished_) {  // Kill(complete) came from one of the callbacks
+            if (loops < 0) loops = pass_ + 1;
+            position = Span();
+            continue;
         }
-        if (killed_ || finished_ || !finishing_) break;
-        if (loops < 0) loops = pass_ + 1;
-        position = Span();
+        if (finished_ || stop >= position) break;
     }
     busy_ = false;
     finishing_ = false;

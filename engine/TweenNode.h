@@ -25,6 +25,8 @@ struct TweenEvents {
     };
     std::vector<Due> due;
     bool targetLost = false;  // a node found its target destroyed: the whole tween stops silently
+    bool holdStarts = false;  // tweens that would start exactly now wait for the callbacks due now
+    bool held = false;        // some did
 };
 
 class TweenNode {
@@ -69,6 +71,9 @@ class TweenNode {
     // Brings the node to `position` seconds on its own timeline. `base` is where that timeline's zero
     // lies on the top-level node's timeline.
     void Render(double position, double base, TweenEvents& out);
+    // The earliest moment of its own timeline at which a callback of it is due that has not run;
+    // infinity when none.
+    virtual double NextDue() const;
     // Back to the start of its timeline, keeping the captured start values (a looping sequence
     // replays its tweens from where they first started).
     void Rewind();
@@ -83,6 +88,9 @@ class TweenNode {
     // Sequences: a new pass begins; their tweens and callbacks are due again.
     virtual void RestartPass() {}
     float Eased(float u) const { return Evaluate(ease, u); }
+    // Where the current pass starts on its own timeline.
+    double PassStart() const { return delay + double(duration) * pass_; }
+    bool MorePasses() const { return loops < 0 || pass_ + 1 < loops; }
 
   private:
     void Goto(double position);
