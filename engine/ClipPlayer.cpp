@@ -36,7 +36,8 @@ V Sample(const Track<V>& track, float at) {
 
 template <class V>
 void SortKeys(Track<V>& track) {
-    std::stable_sort(track.begin(), track.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(track.begin(), track.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ bool ClipPlayer::HasClip(const std::string& name) const {
 bool ClipPlayer::Play(const std::string& name) {
     const int clip = Find(name);
     if (clip < 0) {
-        Log::Warn("ClipPlayer on " + (gameObject() ? gameObject()->name() : std::string("?")) + ": no clip named \"" +
-                  name + "\"");
+        Log::Warn("ClipPlayer on " + (gameObject() ? gameObject()->name() : std::string("?")) +
+                  ": no clip named \"" + name + "\"");
         return false;
     }
     playing_ = clip;

@@ -7,7 +7,8 @@ constexpr float kBackOvershoot = 1.70158f;
 
 float InPower(float t, int power) {
     float v = 1;
-    for (int i = 0; i < power; ++i) v *= t;
+    for (int i = 0; i < power; ++i)
+        v *= t;
     return v;
 }
 float OutPower(float t, int power) {
@@ -26,18 +27,30 @@ float Evaluate(Ease ease, float t) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return InPower(t, 2);
-        case Ease::OutQuad: return OutPower(t, 2);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return InPower(t, 3);
-        case Ease::OutCubic: return OutPower(t, 3);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::InQuart: return InPower(t, 4);
-        case Ease::OutQuart: return OutPower(t, 4);
-        case Ease::InOutQuart: return InOutPower(t, 4);
-        case Ease::InBack: return InBack(t);
-        case Ease::OutBack: return 1 - InBack(1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return InPower(t, 2);
+        case Ease::OutQuad:
+            return OutPower(t, 2);
+        case Ease::InOutQuad:
+            return InOutPower(t, 2);
+        case Ease::InCubic:
+            return InPower(t, 3);
+        case Ease::OutCubic:
+            return OutPower(t, 3);
+        case Ease::InOutCubic:
+            return InOutPower(t, 3);
+        case Ease::InQuart:
+            return InPower(t, 4);
+        case Ease::OutQuart:
+            return OutPower(t, 4);
+        case Ease::InOutQuart:
+            return InOutPower(t, 4);
+        case Ease::InBack:
+            return InBack(t);
+        case Ease::OutBack:
+            return 1 - InBack(1 - t);
     }
     return t;
 }

@@ -25,8 +25,9 @@ class SequenceNode final : public detail::TweenNode {
 
     void Place(double at, const std::shared_ptr<detail::TweenNode>& tween) {
         if (tween.get() == this || tween->nested || tween->Started() || !tween->Active()) {
-            Log::Error("Sequence: a tween that has started, is in a sequence or is the sequence itself "
-                       "cannot be added");
+            Log::Error(
+                "Sequence: a tween that has started, is in a sequence or is the sequence itself "
+                "cannot be added");
             return;
         }
         if (tween->loops < 0) {
@@ -46,14 +47,14 @@ class SequenceNode final : public detail::TweenNode {
     double lastStart() const { return lastStart_; }
 
     bool TargetsAlive() const override {
-        return TweenNode::TargetsAlive() &&
-               std::all_of(items_.begin(), items_.end(),
-                           [](const Item& item) { return !item.tween || item.tween->TargetsAlive(); });
+        return TweenNode::TargetsAlive() && std::all_of(items_.begin(), items_.end(), [](const Item& item) {
+                   return !item.tween || item.tween->TargetsAlive();
+               });
     }
     bool RunsOn(const GameObject& object) const override {
-        return TweenNode::RunsOn(object) ||
-               std::any_of(items_.begin(), items_.end(),
-                           [&](const Item& item) { return item.tween && item.tween->RunsOn(object); });
+        return TweenNode::RunsOn(object) || std::any_of(items_.begin(), items_.end(), [&](const Item& item) {
+                   return item.tween && item.tween->RunsOn(object);
+               });
     }
 
     double NextDue() const override {
@@ -75,7 +76,8 @@ class SequenceNode final : public detail::TweenNode {
   protected:
     void RenderPass(double local, double passBase, detail::TweenEvents& out) override {
         // The sequence's ease bends its whole timeline; an overshooting ease is clamped to it.
-        const double at = local >= duration ? duration : double(Eased(static_cast<float>(local / duration))) * duration;
+        const double at =
+            local >= duration ? duration : double(Eased(static_cast<float>(local / duration))) * duration;
         for (Item& item : items_) {
             if (at < item.at) continue;
             if (item.tween) {
@@ -131,7 +133,8 @@ Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
     return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* s = NodeOf(*this); s && s->Open("AppendInterval")) s->Cover(s->duration + std::max(0.0f, seconds));
+    if (auto* s = NodeOf(*this); s && s->Open("AppendInterval"))
+        s->Cover(s->duration + std::max(0.0f, seconds));
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> call) {
@@ -139,7 +142,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> call) {
     return *this;
 }
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> call) {
-    if (auto* s = NodeOf(*this); s && s->Open("InsertCallback")) s->Call(std::max(0.0f, atSeconds), std::move(call));
+    if (auto* s = NodeOf(*this); s && s->Open("InsertCallback"))
+        s->Call(std::max(0.0f, atSeconds), std::move(call));
     return *this;
 }
 

@@ -72,7 +72,8 @@ int TweenManager::Kill(const GameObject& target, bool complete) {
     for (const auto* list : {&running_, &joining_})
         for (const auto& node : *list)
             if (!node->nested && node->Active() && node->RunsOn(target)) hit.push_back(node);
-    for (auto& node : hit) node->Kill(complete);
+    for (auto& node : hit)
+        node->Kill(complete);
     return static_cast<int>(hit.size());
 }
 

@@ -112,8 +112,9 @@ void TweenNode::Goto(double position) {
             events.holdStarts = holdStarts;
             Render(stop, 0, events);
             if (events.targetLost) killed_ = true;
-            std::stable_sort(events.due.begin(), events.due.end(),
-                             [](const TweenEvents::Due& a, const TweenEvents::Due& b) { return a.time < b.time; });
+            std::stable_sort(
+                events.due.begin(), events.due.end(),
+                [](const TweenEvents::Due& a, const TweenEvents::Due& b) { return a.time < b.time; });
             for (auto& due : events.due) {
                 if (killed_) break;
                 due.call();

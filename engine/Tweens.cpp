@@ -104,8 +104,10 @@ Swings<V> MakeSwings(float seconds, int vibrato, float randomness, bool fadeOut,
     Swings<V> swings;
     // Fading swings also slow down: each one takes longer than the one before.
     float total = 0;
-    for (int i = 0; i < count; ++i) swings.ends.push_back(total += fadeOut ? float(i + 1) / count : 1.0f);
-    for (float& end : swings.ends) end /= total;
+    for (int i = 0; i < count; ++i)
+        swings.ends.push_back(total += fadeOut ? float(i + 1) / count : 1.0f);
+    for (float& end : swings.ends)
+        end /= total;
     swings.ends.back() = 1;
     // A one-axis shake starts to one side at full strength; a two-axis one in any direction.
     float angle = oneAxis ? 180.0f * static_cast<float>(Random::Range(0, 2)) : Random::Range(0.0f, 360.0f);
@@ -134,7 +136,8 @@ class ShakeTween final : public detail::TweenNode {
             return;
         }
         const auto& ends = swings_.ends;
-        const size_t i = std::min<size_t>(std::lower_bound(ends.begin(), ends.end(), u) - ends.begin(), ends.size() - 1);
+        const size_t i =
+            std::min<size_t>(std::lower_bound(ends.begin(), ends.end(), u) - ends.begin(), ends.size() - 1);
         const float from = i ? ends[i - 1] : 0.0f;
         const V previous = i ? swings_.offsets[i - 1] : V{};
         const float f = ends[i] > from ? (u - from) / (ends[i] - from) : 1.0f;
@@ -159,7 +162,8 @@ Tween Start(std::shared_ptr<detail::TweenNode> node, float seconds, GameObject* 
 template <class V, class Get, class Set>
 Tween OnRect(RectTransform& rect, V to, float seconds, Get get, Set set) {
     RectTransform* r = &rect;
-    auto node = std::make_shared<ValueTween<V>>([r, get] { return get(*r); }, [r, set](V v) { set(*r, v); }, to);
+    auto node =
+        std::make_shared<ValueTween<V>>([r, get] { return get(*r); }, [r, set](V v) { set(*r, v); }, to);
     return Start(node, seconds, &rect.gameObject(), nullptr);
 }
 
@@ -181,12 +185,16 @@ Tween MoveLocal(RectTransform& rect, Vec2 to, float seconds) {
 Tween MoveLocalX(RectTransform& rect, float x, float seconds) {
     return OnRect(
         rect, x, seconds, [](RectTransform& r) { return r.localPosition().x; },
-        [](RectTransform& r, float v) { r.localPosition({v, r.localPosition().y}); });
+        [](RectTransform& r, float v) {
+            r.localPosition({v, r.localPosition().y});
+        });
 }
 Tween MoveLocalY(RectTransform& rect, float y, float seconds) {
     return OnRect(
         rect, y, seconds, [](RectTransform& r) { return r.localPosition().y; },
-        [](RectTransform& r, float v) { r.localPosition({r.localPosition().x, v}); });
+        [](RectTransform& r, float v) {
+            r.localPosition({r.localPosition().x, v});
+        });
 }
 Tween MoveAnchored(RectTransform& rect, Vec2 to, float seconds) {
     return OnRect(
@@ -227,19 +235,22 @@ Tween Fade(AudioSource& source, float to, float seconds) {
 }
 
 Tween Jump(RectTransform& rect, Vec2 to, float height, int count, float seconds, bool snap) {
-    return Start(std::make_shared<JumpTween>(rect, to, height, count, snap), seconds, &rect.gameObject(), nullptr);
+    return Start(std::make_shared<JumpTween>(rect, to, height, count, snap), seconds, &rect.gameObject(),
+                 nullptr);
 }
 
-Tween ShakePosition(RectTransform& rect, float seconds, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakePosition(RectTransform& rect, float seconds, Vec2 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     RectTransform* r = &rect;
     auto swings = MakeSwings<Vec2>(seconds, vibrato, randomness, fadeOut, false,
                                    [strength](Vec2 d) { return d * strength; });
-    auto node = std::make_shared<ShakeTween<Vec2>>([r] { return r->anchoredPosition(); },
-                                                   [r](Vec2 v) { r->anchoredPosition(v); }, std::move(swings));
+    auto node = std::make_shared<ShakeTween<Vec2>>(
+        [r] { return r->anchoredPosition(); }, [r](Vec2 v) { r->anchoredPosition(v); }, std::move(swings));
     return Start(node, seconds, &rect.gameObject(), nullptr);
 }
 
-Tween ShakeRotation(RectTransform& rect, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(RectTransform& rect, float seconds, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
     RectTransform* r = &rect;
     auto swings = MakeSwings<float>(seconds, vibrato, randomness, fadeOut, true,
                                     [strength](Vec2 d) { return d.x * strength; });
@@ -249,9 +260,12 @@ Tween ShakeRotation(RectTransform& rect, float seconds, float strength, int vibr
 }
 
 Tween Float(float from, float to, float seconds, std::function<void(float)> onUpdate) {
-    auto node = std::make_shared<ValueTween<float>>(nullptr, [call = std::move(onUpdate)](float v) {
-        if (call) call(v);
-    }, to);
+    auto node = std::make_shared<ValueTween<float>>(
+        nullptr,
+        [call = std::move(onUpdate)](float v) {
+            if (call) call(v);
+        },
+        to);
     node->fixedStart = from;
     return Start(node, seconds, nullptr, nullptr);
 }

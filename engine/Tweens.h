@@ -43,10 +43,10 @@ Tween Jump(RectTransform& rect, Vec2 to, float height, int count, float seconds,
 // Shakes: `vibrato` swings per second, each about the opposite way of the last, turned by up to
 // `randomness` degrees; with fadeOut the swings shrink to nothing. They end where they started.
 // The position shake moves the anchored position by up to `strength` units on each axis.
-Tween ShakePosition(RectTransform& rect, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90,
-                    bool fadeOut = true);
-Tween ShakeRotation(RectTransform& rect, float seconds, float strength, int vibrato = 10, float randomness = 90,
-                    bool fadeOut = true);
+Tween ShakePosition(RectTransform& rect, float seconds, Vec2 strength, int vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
+Tween ShakeRotation(RectTransform& rect, float seconds, float strength, int vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
 
 // A plain number from `from` to `to`, handed to onUpdate at every update. Tied to no object unless
 // SetTarget ties it.

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Curves, EaseCurve, ::testing::ValuesIn(kCases),
 
 TEST(Ease, InOutCurvesAreSymmetric) {
     for (Ease ease : {Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart})
-        for (float t : {0.1f, 0.3f, 0.45f}) EXPECT_NEAR(Evaluate(ease, t) + Evaluate(ease, 1 - t), 1.0f, 1e-6f);
+        for (float t : {0.1f, 0.3f, 0.45f})
+            EXPECT_NEAR(Evaluate(ease, t) + Evaluate(ease, 1 - t), 1.0f, 1e-6f);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr float kFrame = 0.125f;  // exact in binary, so times compare exactly
 class SequenceTest : public ::testing::Test {
   protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.Step(kFrame);
     }
     // Writes down what was called and the game time of the frame it was called in.
     std::function<void()> Note(std::string what) {
@@ -28,7 +29,8 @@ class SequenceTest : public ::testing::Test {
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& c : calls) names.push_back(c.first);
+        for (const auto& c : calls)
+            names.push_back(c.first);
         return names;
     }
 
@@ -46,11 +48,15 @@ class SequenceTest : public ::testing::Test {
     //                                 |callback "inserted" at 1.0
     Sequence Build() {
         Sequence s = Sequence::Create();
-        s.Append(Tweens::MoveLocalX(a->rectTransform(), 100, 0.5f).SetEase(Ease::Linear).OnComplete(Note("moveA")))
+        s.Append(Tweens::MoveLocalX(a->rectTransform(), 100, 0.5f)
+                     .SetEase(Ease::Linear)
+                     .OnComplete(Note("moveA")))
             .Join(Tweens::Scale(a->rectTransform(), 2.0f, 0.25f).OnComplete(Note("scaleA")))
             .AppendInterval(0.25f)
             .AppendCallback(Note("interval end"))
-            .Append(Tweens::MoveLocalX(b->rectTransform(), 50, 0.5f).SetEase(Ease::Linear).OnComplete(Note("moveB")))
+            .Append(Tweens::MoveLocalX(b->rectTransform(), 50, 0.5f)
+                        .SetEase(Ease::Linear)
+                        .OnComplete(Note("moveB")))
             .Insert(0.25f, Tweens::Scale(b->rectTransform(), 0.0f, 0.5f).OnComplete(Note("scaleB")))
             .InsertCallback(1.0f, Note("inserted"))
             .OnComplete(Note("sequence"));
@@ -63,7 +69,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksRunAtTheirTimes) {
     EXPECT_EQ(s.Duration(), 1.25f);
     Frames(12);
     const std::vector<std::pair<std::string, float>> expected = {
-        {"scaleA", 0.25f}, {"moveA", 0.5f},    {"interval end", 0.75f}, {"scaleB", 0.75f},
+        {"scaleA", 0.25f},  {"moveA", 0.5f},  {"interval end", 0.75f}, {"scaleB", 0.75f},
         {"inserted", 1.0f}, {"moveB", 1.25f}, {"sequence", 1.25f},
     };
     EXPECT_EQ(calls, expected);
@@ -80,14 +86,16 @@ TEST_F(SequenceTest, OneLongFrameStillCallsEverythingInTimelineOrder) {
     world.Step(0.3f);
     world.Step(0.3f);
     world.Step(0.3f);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"scaleA", "moveA", "interval end", "scaleB", "inserted", "moveB",
-                                                 "sequence"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"scaleA", "moveA", "interval end", "scaleB", "inserted",
+                                                 "moveB", "sequence"}));
 }
 
 TEST_F(SequenceTest, ATweenStartsFromWhereItsTargetIsWhenTheSequenceReachesIt) {
     Sequence s = Sequence::Create();
     s.AppendInterval(0.5f)
-        .AppendCallback([&] { b->rectTransform().localPosition({20, 0}); })
+        .AppendCallback([&] {
+            b->rectTransform().localPosition({20, 0});
+        })
         .Append(Tweens::MoveLocalX(b->rectTransform(), 40, 0.5f).SetEase(Ease::Linear));
     b->rectTransform().localPosition({-100, 0});
     Frames(6);  // 0.25 s into the move
@@ -97,7 +105,8 @@ TEST_F(SequenceTest, ATweenStartsFromWhereItsTargetIsWhenTheSequenceReachesIt) {
 TEST_F(SequenceTest, StartingTogetherWithAnInstantScale) {
     // Picking up a block: move to the lifted place in 0.2 s, take the full scale at once.
     Sequence s = Sequence::Create();
-    s.Append(Tweens::MoveLocal(a->rectTransform(), {0, 80}, 0.25f)).Join(Tweens::Scale(a->rectTransform(), 1.5f, 0));
+    s.Append(Tweens::MoveLocal(a->rectTransform(), {0, 80}, 0.25f))
+        .Join(Tweens::Scale(a->rectTransform(), 1.5f, 0));
     Frames(1);
     EXPECT_EQ(a->rectTransform().localScale(), Vec2(1.5f, 1.5f));
     EXPECT_GT(a->rectTransform().localPosition().y, 0);
@@ -119,8 +128,8 @@ TEST_F(SequenceTest, KillCompletingRunsTheRestInOrderAndLandsEveryTween) {
     Sequence s = Build();
     Frames(3);
     s.Kill(true);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"scaleA", "moveA", "interval end", "scaleB", "inserted", "moveB",
-                                                 "sequence"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"scaleA", "moveA", "interval end", "scaleB", "inserted",
+                                                 "moveB", "sequence"}));
     EXPECT_EQ(a->rectTransform().localPosition().x, 100);
     EXPECT_EQ(b->rectTransform().localPosition().x, 50);
     Frames(12);

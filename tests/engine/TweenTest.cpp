@@ -24,7 +24,8 @@ constexpr float kFrame = 0.125f;
 class TweenTest : public ::testing::Test {
   protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.Step(kFrame);
     }
     World world;
     GameObject* piece = GameObject::Create("Piece");
@@ -45,27 +46,63 @@ Vec2 OnX(float v) {
 }
 
 const ValueCase kValueCases[] = {
-    {"MoveLocal", [](GameObject& o) { return Tweens::MoveLocal(o.rectTransform(), {100, -50}, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().localPosition(); }, {50, -25}, {100, -50}},
-    {"MoveLocalX", [](GameObject& o) { return Tweens::MoveLocalX(o.rectTransform(), -500, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().localPosition(); }, {-250, 0}, {-500, 0}},
-    {"MoveLocalY", [](GameObject& o) { return Tweens::MoveLocalY(o.rectTransform(), 1800, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().localPosition(); }, {0, 900}, {0, 1800}},
-    {"MoveAnchored", [](GameObject& o) { return Tweens::MoveAnchored(o.rectTransform(), {30, 70}, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().anchoredPosition(); }, {15, 35}, {30, 70}},
+    {"MoveLocal",
+     [](GameObject& o) {
+         return Tweens::MoveLocal(o.rectTransform(), {100, -50}, 0.5f);
+     },
+     [](GameObject& o) { return o.rectTransform().localPosition(); },
+     {50, -25},
+     {100, -50}},
+    {"MoveLocalX",
+     [](GameObject& o) { return Tweens::MoveLocalX(o.rectTransform(), -500, 0.5f); },
+     [](GameObject& o) { return o.rectTransform().localPosition(); },
+     {-250, 0},
+     {-500, 0}},
+    {"MoveLocalY",
+     [](GameObject& o) { return Tweens::MoveLocalY(o.rectTransform(), 1800, 0.5f); },
+     [](GameObject& o) { return o.rectTransform().localPosition(); },
+     {0, 900},
+     {0, 1800}},
+    {"MoveAnchored",
+     [](GameObject& o) {
+         return Tweens::MoveAnchored(o.rectTransform(), {30, 70}, 0.5f);
+     },
+     [](GameObject& o) { return o.rectTransform().anchoredPosition(); },
+     {15, 35},
+     {30, 70}},
     // The parent sits at (200, 0) with scale 2: world and local positions differ.
-    {"MoveWorld", [](GameObject& o) { return Tweens::MoveWorld(o.rectTransform(), {300, 100}, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().position(); }, {250, 50}, {300, 100}},
-    {"Scale", [](GameObject& o) { return Tweens::Scale(o.rectTransform(), 0.0f, 0.5f); },
-     [](GameObject& o) { return o.rectTransform().localScale(); }, {0.5f, 0.5f}, {0, 0}},
-    {"RotateZ", [](GameObject& o) { return Tweens::RotateZ(o.rectTransform(), 90, 0.5f); },
-     [](GameObject& o) { return OnX(o.rectTransform().localRotation()); }, {45, 0}, {90, 0}},
-    {"FadeImage", [](GameObject& o) { return Tweens::Fade(*o.GetComponent<Image>(), 0.25f, 0.5f); },
-     [](GameObject& o) { return OnX(o.GetComponent<Image>()->alpha()); }, {0.625f, 0}, {0.25f, 0}},
-    {"FadeGroup", [](GameObject& o) { return Tweens::Fade(*o.GetComponent<CanvasGroup>(), 0, 0.5f); },
-     [](GameObject& o) { return OnX(o.GetComponent<CanvasGroup>()->alpha()); }, {0.5f, 0}, {0, 0}},
-    {"FadeVolume", [](GameObject& o) { return Tweens::Fade(*o.GetComponent<AudioSource>(), 0.5f, 0.5f); },
-     [](GameObject& o) { return OnX(o.GetComponent<AudioSource>()->volume()); }, {0.75f, 0}, {0.5f, 0}},
+    {"MoveWorld",
+     [](GameObject& o) {
+         return Tweens::MoveWorld(o.rectTransform(), {300, 100}, 0.5f);
+     },
+     [](GameObject& o) { return o.rectTransform().position(); },
+     {250, 50},
+     {300, 100}},
+    {"Scale",
+     [](GameObject& o) { return Tweens::Scale(o.rectTransform(), 0.0f, 0.5f); },
+     [](GameObject& o) { return o.rectTransform().localScale(); },
+     {0.5f, 0.5f},
+     {0, 0}},
+    {"RotateZ",
+     [](GameObject& o) { return Tweens::RotateZ(o.rectTransform(), 90, 0.5f); },
+     [](GameObject& o) { return OnX(o.rectTransform().localRotation()); },
+     {45, 0},
+     {90, 0}},
+    {"FadeImage",
+     [](GameObject& o) { return Tweens::Fade(*o.GetComponent<Image>(), 0.25f, 0.5f); },
+     [](GameObject& o) { return OnX(o.GetComponent<Image>()->alpha()); },
+     {0.625f, 0},
+     {0.25f, 0}},
+    {"FadeGroup",
+     [](GameObject& o) { return Tweens::Fade(*o.GetComponent<CanvasGroup>(), 0, 0.5f); },
+     [](GameObject& o) { return OnX(o.GetComponent<CanvasGroup>()->alpha()); },
+     {0.5f, 0},
+     {0, 0}},
+    {"FadeVolume",
+     [](GameObject& o) { return Tweens::Fade(*o.GetComponent<AudioSource>(), 0.5f, 0.5f); },
+     [](GameObject& o) { return OnX(o.GetComponent<AudioSource>()->volume()); },
+     {0.75f, 0},
+     {0.5f, 0}},
 };
 
 class ValueTweens : public TweenTest, public ::testing::WithParamInterface<ValueCase> {};
@@ -237,9 +274,10 @@ TEST_F(TweenTest, TimeScaleZeroStopsGameTimeTweensButNotRealTimeOnes) {
     Time::timeScale(0);
     int realDone = 0;
     Tweens::MoveLocalX(rect, 100, 0.5f).SetEase(Ease::Linear);
-    Tweens::MoveLocalX(curtain->rectTransform(), 100, 0.5f).SetEase(Ease::Linear).SetUpdate(true).OnComplete([&] {
-        ++realDone;
-    });
+    Tweens::MoveLocalX(curtain->rectTransform(), 100, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([&] { ++realDone; });
     Frames(2);
     EXPECT_EQ(rect.localPosition().x, 0);
     EXPECT_FLOAT_EQ(curtain->rectTransform().localPosition().x, 50);
@@ -260,7 +298,8 @@ TEST_F(TweenTest, CallbacksMayKillMakeAndDestroyDuringTheWalk) {
     // and destroys an object at once.
     Tweens::MoveLocalX(rect, 100, 0.25f).OnComplete([&] {
         victimTween.Kill();
-        follower = Tweens::MoveLocalX(rect, 0, 0.25f).SetEase(Ease::Linear).OnComplete([&] { ++followerDone; });
+        follower =
+            Tweens::MoveLocalX(rect, 0, 0.25f).SetEase(Ease::Linear).OnComplete([&] { ++followerDone; });
         DestroyImmediate(GameObject::Create("Scratch"));
         Destroy(victim);
     });
