@@ -73,6 +73,13 @@ class SequenceNode final : public detail::TweenNode {
         return next;
     }
 
+    void Release() override {
+        TweenNode::Release();
+        for (Item& item : items_)
+            if (item.tween) item.tween->Release();
+        items_.clear();
+    }
+
   protected:
     void RenderPass(double local, double passBase, detail::TweenEvents& out) override {
         // The sequence's ease bends its whole timeline; an overshooting ease is clamped to it.

@@ -42,7 +42,11 @@ float Tween::Duration() const {
 }
 
 TweenManager::TweenManager() = default;
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    for (const auto* list : {&running_, &joining_})
+        for (const auto& node : *list)
+            if (!node->nested) node->Release();
+}
 
 void TweenManager::Add(std::shared_ptr<detail::TweenNode> node) {
     joining_.push_back(std::move(node));
@@ -63,7 +67,12 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
         }
         node.AdvanceBy(node.realTime ? unscaledDeltaTime : deltaTime);
     }
-    std::erase_if(running_, [](const auto& node) { return node->nested || !node->Active(); });
+    std::erase_if(running_, [](const auto& node) {
+        if (node->nested) return true;  // its sequence has it now
+        if (node->Active()) return false;
+        node->Release();
+        return true;
+    });
 }
 
 int TweenManager::Kill(const GameObject& target, bool complete) {

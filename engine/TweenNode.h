@@ -74,6 +74,9 @@ class TweenNode {
     // The earliest moment of its own timeline at which a callback of it is due that has not run;
     // infinity when none.
     virtual double NextDue() const;
+    // Drops its callbacks and parts once it is over, so a callback that holds the tween's own
+    // handle does not keep it alive for ever.
+    virtual void Release() { onComplete = nullptr; }
     // Back to the start of its timeline, keeping the captured start values (a looping sequence
     // replays its tweens from where they first started).
     void Rewind();

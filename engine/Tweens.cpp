@@ -49,6 +49,11 @@ class ValueTween final : public detail::TweenNode {
             if (shortestTurn) path_ = start_ + ShortestTurn(to_ - start_);
     }
     void ApplyAt(float u, bool end) override { set_(end ? to_ : Lerp(start_, path_, Eased(u))); }
+    void Release() override {
+        TweenNode::Release();
+        get_ = nullptr;
+        set_ = nullptr;
+    }
 
   private:
     std::function<V()> get_;

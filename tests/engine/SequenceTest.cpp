@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
+#include "engine/TweenNode.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 
@@ -223,6 +224,23 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
     const std::vector<std::pair<std::string, float>> expected = {
         {"inner start", 0.25f}, {"inner end", 0.5f}, {"outer end", 0.5f}};
     EXPECT_EQ(calls, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SequenceTest, ASequenceHoldingItsOwnHandleIsFreedOnceItIsOver) {
+    std::weak_ptr<detail::TweenNode> node;
+    {
+        Sequence s = Sequence::Create();
+        s.Append(Tweens::MoveLocalX(a->rectTransform(), 100, 0.25f)).AppendCallback([s] {
+            (void)s.IsActive();
+        });
+        node = s.node();
+    }
+    Frames(3);
+    EXPECT_TRUE(node.expired());
 }
 
 }  // namespace
