@@ -6,6 +6,7 @@
 // start value when it starts. A duration of 0 sets the value at the next tween update.
 #include <functional>
 
+#include "engine/Math.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class CanvasGroup;
 class GameObject;
 class Graphic;
 class RectTransform;
-struct Vec2;
 
 namespace Tweens {
 
