@@ -13,6 +13,7 @@
 
 #include "challenge/ChallengeUnlockDialog.h"
 #include "economy/GameOverAdDialog.h"
+#include "economy/LoseDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -158,6 +159,42 @@ std::unique_ptr<GameObject> BuildGameOverAdDialog() {
     return std::move(built.root);
 }
 
+std::unique_ptr<GameObject> BuildLoseDialog() {
+    DialogDef def{.name = "LoseDialog", .title = "Game Over", .slidesIn = false};
+    def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
+                   {"RetryButton", "Green", "Retry", "Retry", {200, -370}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<LoseDialog>(built);
+
+    GameObject* arcade = Child(built.frame, "ArcadePanel", {0, 80}, {760, 500});
+    dialog->CoinText = AddScoreBox(arcade, "Score", {0, 0});
+
+    GameObject* level = Child(built.frame, "LevelPanel", {0, 80}, {760, 500});
+    AddText(Child(level, "Caption", {0, 180}, {700, 90}), "Still to break", 60, kInk);
+    GameObject* hearts = Child(level, "Hearts", {-170, -20}, {300, 300});
+    AddImage(hearts, "Sprites/Dialog/Panel", true);
+    dialog->HeartImg = AddImage(Child(hearts, "HeartImg", {0, 50}, {120, 120}), "Sprites/Icons/Heart");
+    dialog->HeartText = AddText(Child(hearts, "HeartText", {0, -80}, {260, 110}), "0", 88, kScoreInk);
+    GameObject* crowns = Child(level, "Crowns", {170, -20}, {300, 300});
+    AddImage(crowns, "Sprites/Dialog/Panel", true);
+    dialog->TaajImg = AddImage(Child(crowns, "TaajImg", {0, 50}, {120, 120}), "Sprites/Icons/Crown");
+    dialog->TaajText = AddText(Child(crowns, "TaajText", {0, -80}, {260, 110}), "0", 88, kScoreInk);
+
+    // One mark per board scene, by build index 1 to 4.
+    for (const char* theme : {"Grass", "Sand", "Ice", "Space"}) {
+        const std::string folder = std::string("Sprites/Themes/") + theme;
+        dialog->HeartSprite.push_back(engine::Resources::LoadSprite(folder + "/Heart"));
+        dialog->TaajSprite.push_back(engine::Resources::LoadSprite(folder + "/Crown"));
+    }
+    dialog->ArcadePanel = arcade;
+    dialog->LevelPanel = level;
+    dialog->homeButton = built.buttons["HomeButton"];
+    dialog->retryButton = built.buttons["RetryButton"];
+    dialog->closeButton = built.buttons["CloseButton"];
+    return std::move(built.root);
+}
+
 std::unique_ptr<GameObject> BuildChallengeUnlockDialog() {
     DialogDef def{.name = "ChallengeUnlockDialog", .title = "New Challenge!"};
     def.buttons = {{"HomeButton", "Green", "Home", "Home", {0, -370}, {420, 150}},
@@ -196,5 +233,6 @@ void RegisterDialogContent() {
     RegisterSlicedArt();
     const std::string folder(DialogUtil::kTemplateFolder);
     engine::Resources::RegisterTemplate(folder + "GameOverAdDialog", BuildGameOverAdDialog);
+    engine::Resources::RegisterTemplate(folder + "LoseDialog", BuildLoseDialog);
     engine::Resources::RegisterTemplate(folder + "ChallengeUnlockDialog", BuildChallengeUnlockDialog);
 }

@@ -19,7 +19,6 @@ class LoseDialog : public Dialog {
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> retryButton;
     engine::Ref<engine::Button> closeButton;
-    engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Image> HeartImg;
     engine::Ref<engine::Image> TaajImg;
     std::vector<const engine::Sprite*> HeartSprite;  // by scene build index - 1

@@ -23,6 +23,10 @@ class EndOfGameScene : public DialogFixture {
             engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
             BuildBoard();
         });
+    }
+
+    // Entered here rather than in the constructor, so that a derived fixture's BuildBoard is used.
+    void SetUp() override {
         engine::SceneManager::LoadScene("GrassTheme");
         h.StepFrames(1);
         h.ClearCues();
