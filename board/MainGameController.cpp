@@ -47,7 +47,8 @@ MainGameController* MainGameController::Instance() {
 
 void MainGameController::Awake() {
     instance = this;
-    gameModel = ModelOfTheme(ThemeNumber());
+    themeNumber_ = ThemeNumber();
+    gameModel = ModelOfTheme(themeNumber_);
     const BoardDimensions dimensions = DimensionsOf(gameModel);
     levelWidth = dimensions.levelWidth;
     burloWidth = dimensions.burloWidth;
@@ -530,19 +531,19 @@ void MainGameController::Update() {
 }
 
 void MainGameController::RefreshTrayLooks() {
-    const int32_t t = ThemeNumber();
+    const int32_t t = themeNumber_;
     const bool lightTheme = t == 1 || t == 3;
     for (auto& widget : widgets) {
-        if (!widget || !widget->staticChildRectTransform || !widget->moveChildRectTransform) continue;
+        if (!widget || !widget->staticChildRectTransform) continue;
         engine::GameObject* looks = widget->staticChildRectTransform.Get();
-        engine::GameObject* moving = widget->moveChildRectTransform.Get();
-        const size_t count = std::min(looks->childCount(), moving->childCount());
+        // The piece's blocks are in the order its cell looks were made, so block k wears look k.
+        const size_t count = std::min(looks->childCount(), widget->blocks.size());
         for (size_t k = 0; k < count; ++k) {
             engine::GameObject* look = looks->GetChild(k);
             if (look->childCount() < 4) continue;
             engine::GameObject* variant = look->GetChild(look->childCount() - 5 + static_cast<size_t>(t));
             variant->SetActive(true);
-            const auto* block = moving->GetChild(k)->GetComponent<BurloBlock>();
+            const BurloBlock* block = widget->blocks[k].Get();
             if (!block || block->ObjectType == BurloBlock::BlockTypes::Normal) continue;
             if (auto* image = variant->GetComponent<engine::Image>())
                 image->color(lightTheme ? engine::Color::White()
