@@ -60,8 +60,8 @@ std::optional<Move> ChooseMove(const MainGameController& board) {
                     contact += after.TypeAt(n) != WoodType::Empty ? 1 : 0;
             }
             const int32_t lines = ClearFullLines(after).lines.Count();
-            const int32_t value =
-                100 * PlacementScore(static_cast<int32_t>(covered.size()), lines) + 10 * contact - 40 * Holes(after);
+            const int32_t value = 100 * PlacementScore(static_cast<int32_t>(covered.size()), lines) +
+                                  10 * contact - 40 * Holes(after);
             if (!best || value > best->value) best = Move{w, anchor, value};
         }
     }
@@ -74,7 +74,8 @@ std::optional<BrokenInvariant> CheckCellView(const MainGameController& board) {
         const Wood* wood = board.allWood[i].Get();
         if (!wood || wood->type != board.grid.cells[i]) {
             const CellCoord c = board.grid.CellAt(i);
-            return BrokenInvariant{"cell view", "cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) +
+            return BrokenInvariant{"cell view", "cell (" + std::to_string(c.row) + ", " +
+                                                    std::to_string(c.column) +
                                                     ") shows another state than the board holds"};
         }
     }
@@ -96,7 +97,8 @@ class Bot {
             if (!move) {
                 // Nothing fits: the board's end sequence must already be under way.
                 h_.StepFrames(1);
-                if (board->curState != GameState::Fail) return Fail(report, "no move fits but the game goes on");
+                if (board->curState != GameState::Fail)
+                    return Fail(report, "no move fits but the game goes on");
                 break;
             }
             if (!Place(*board, *move, report)) return false;
@@ -118,7 +120,8 @@ class Bot {
         for (int frame = 0; frame < 120; ++frame) {
             bool resting = !board.widgets.empty();
             for (auto& w : board.widgets)
-                resting = resting && w && w->gameObject()->activeInHierarchy() && !engine::Tweens::IsTweening(*w->gameObject());
+                resting = resting && w && w->gameObject()->activeInHierarchy() &&
+                          !engine::Tweens::IsTweening(*w->gameObject());
             if (resting) return true;
             h_.StepFrames(1);
         }
@@ -135,7 +138,8 @@ class Bot {
         h_.Release();
         if (std::find(board.widgets.begin(), board.widgets.end(), piece) != board.widgets.end())
             return Fail(report, "the board refused a drop on a free cell");
-        for (int frame = 0; frame < 30 && board.PlacementInProgress(); ++frame) h_.StepFrames(1);
+        for (int frame = 0; frame < 30 && board.PlacementInProgress(); ++frame)
+            h_.StepFrames(1);
         if (board.PlacementInProgress()) return Fail(report, "a piece never landed");
         if (auto broken = CheckBoardInvariants(board.grid, board.BlockCells()))
             return Fail(report, "invariant \"" + broken->name + "\" broken: " + broken->detail);
@@ -148,8 +152,8 @@ class Bot {
     bool Retry(AutoplayReport& report) {
         for (int frame = 0; frame < 60 * 10; ++frame) {
             h_.StepFrames(1);
-            if (LoseDialog* lose = LoseDialog::_instance.Get(); lose && lose->retryButton &&
-                                                              lose->retryButton->gameObject()->activeInHierarchy()) {
+            if (LoseDialog* lose = LoseDialog::_instance.Get();
+                lose && lose->retryButton && lose->retryButton->gameObject()->activeInHierarchy()) {
                 h_.StepSeconds(0.5f);  // let it finish appearing
                 h_.Tap(*lose->retryButton->gameObject());
                 return WaitForNewGame(report);

@@ -21,7 +21,7 @@ struct AutoplayGame {
 struct AutoplayReport {
     std::vector<AutoplayGame> games;
     int64_t placements = 0;
-    double seconds = 0;          // wall-clock time of the run
+    double seconds = 0;                // wall-clock time of the run
     std::optional<std::string> error;  // the first broken invariant, or why the bot could not go on
 
     double PlacementsPerSecond() const { return seconds > 0 ? static_cast<double>(placements) / seconds : 0; }

@@ -133,6 +133,6 @@ class MainGameController : public engine::Behaviour {
     void DestroySlidingPieces();
 
     std::vector<SlidingPiece> sliding_;
-    int32_t themeNumber_ = 1;  // the scene's theme does not change while it lives
+    int32_t themeNumber_ = 1;              // the scene's theme does not change while it lives
     engine::Routines::Handle pendingEnd_;  // the end sequence's delayed step, until it runs
 };

@@ -7,18 +7,22 @@
 
 #include <string>
 
+#include "board/BurloBlock.h"
 #include "board/BurloWidget.h"
 #include "board/MainGameController.h"
+#include "board/PlacementRules.h"
 #include "board/Wood.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/ThemeScene.h"
+#include "core/ObjectPool.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
+#include "screens/Dialog.h"
 #include "screens/MainController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +39,12 @@ class BoardScene : public ::testing::Test {
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterThemeScenes();
+        Dialog::ClearAllDialogs();
+        Dialog::dialogCloseCallBack = engine::Event<>();
+    }
+    ~BoardScene() override {
+        Dialog::ClearAllDialogs();
+        Dialog::dialogCloseCallBack = engine::Event<>();
     }
 
     // Loads the theme scene and lets its tray slide in.
@@ -64,8 +74,47 @@ class BoardScene : public ::testing::Test {
         h.Release();
     }
     void DropOnCell(BurloWidget& piece, CellCoord cell) { DropAnchorAt(piece, board().CellPosition(cell)); }
-    // Fills cells without pieces: a landing on the board through the board's own rules.
     void Settle() { h.StepSeconds(0.5f); }
+
+    // The tray holds exactly these pieces (slots from the left), at rest.
+    void GiveTray(std::vector<int> ids) {
+        MainGameController& b = board();
+        for (auto& w : b.widgets)
+            if (w) w->Remove();
+        b.widgets.clear();
+        h.StepFrames(1);
+        for (size_t slot = 0; slot < ids.size(); ++slot)
+            b.widgets.emplace_back(b.CreatNewWidget(ids[slot], static_cast<int>(slot), b.gameModel, 0));
+        h.StepSeconds(0.5f);
+    }
+
+    // Blocks lying on these cells, as if pieces had landed there (counts and cell states included).
+    void Fill(const std::vector<CellCoord>& cells) {
+        MainGameController& b = board();
+        for (const CellCoord c : cells) {
+            engine::GameObject* object = ObjectPool::Instance().GetObj("block");
+            auto* block = object->GetComponent<BurloBlock>();
+            object->SetParent(b.woodParentRect.Get(), false);
+            object->rectTransform().localPosition(b.grid.CellCentre(c));
+            block->rowNum = c.row;
+            block->columnNum = c.column;
+            b.allBlock.emplace_back(block);
+            b.allWood[b.grid.Index(c)]->type = WoodType::Full;
+        }
+        CommitPlacement(b.grid, cells);
+    }
+    static std::vector<CellCoord> Row(int r, int from, int to) {
+        std::vector<CellCoord> cells;
+        for (int c = from; c <= to; ++c)
+            cells.push_back({r, c});
+        return cells;
+    }
+    static std::vector<CellCoord> Column(int c, int from, int to) {
+        std::vector<CellCoord> cells;
+        for (int r = from; r <= to; ++r)
+            cells.push_back({r, c});
+        return cells;
+    }
 
     TempFolder data;
     LogCapture log;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/BurloBlock.h"
 #include "board/BoardInvariants.h"
+#include "board/BurloBlock.h"
 #include "tests/board/BoardScene.h"
 
 namespace {
