@@ -8,7 +8,7 @@ using engine::Vec2;
 
 namespace {
 
-Level::Level Figure(IntRows board) {
+::Level::Level Figure(IntRows board) {
     return {std::move(board), {{1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
 }
 

@@ -8,7 +8,7 @@
 
 using namespace Level;
 using engine::Vec2;
-using Level::Scene::WoodType;
+using ::Level::Scene::WoodType;
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int32_t kSingle = 1;  // "1"
 constexpr int32_t kDomino = 4;  // "11": centre on the right cell
 constexpr int32_t kCorner = 7;  // "01/11": centre on the bottom-right cell
 
-Level::Level Figure(IntRows board) {
+::Level::Level Figure(IntRows board) {
     return {std::move(board), {{1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
 }
 

@@ -11,7 +11,7 @@
 #include "tests/support/LogCapture.h"
 
 using namespace Level;
-using Level::Scene::WoodType;
+using ::Level::Scene::WoodType;
 namespace Keys = Core::Keys;
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // 0 0 0     piece 0: id 6 "111" centred on (0, 1)
 // 0 0 0     piece 1: id 4 "11" centred on (1, 1); piece 2: id 1 on (1, 2)
 // 0 0 0     piece 3: id 6 centred on (2, 1)
-Level::Level ThreeRows() {
+::Level::Level ThreeRows() {
     return {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{6, 4, 1, 6}, {0, 1, 1, 2}, {1, 1, 2, 1}}};
 }
 
@@ -150,7 +150,7 @@ TEST_F(ChallengeRoundTest, GuideHintsAreFreeAndAHintedPieceIsNotHintedAgain) {
 }
 
 TEST_F(ChallengeRoundTest, HintWithoutASolutionCellChargesNothing) {
-    Level::Level level = ThreeRows();
+    ::Level::Level level = ThreeRows();
     level.allWidget[1][0] = 9;
     ChallengeRound round(std::move(level), 5, false);
     EXPECT_EQ(round.Hint(), std::nullopt);

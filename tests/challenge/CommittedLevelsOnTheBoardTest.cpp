@@ -17,7 +17,7 @@ TEST(CommittedLevelsOnTheBoard, EveryFilePlacementIsADropTheBoardAccepts) {
     for (int32_t levelId = kGuideLevelId; levelId <= kDailyLevelCount; ++levelId) {
         const LevelRead read = LevelFile::Load(BP_SOURCE_ASSETS, levelId);
         ASSERT_TRUE(read.level) << read.error;
-        const Level::Level& level = *read.level;
+        const ::Level::Level& level = *read.level;
         ChallengeBoard board(level);
         const engine::Vec2 container{0, 300};
 

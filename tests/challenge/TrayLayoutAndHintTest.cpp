@@ -20,7 +20,7 @@ TEST(TrayLayout, LaysOutOnlyThePiecesGiven) {
 }
 
 namespace {
-Level::Level TwoRows() {
+::Level::Level TwoRows() {
     return {{{0, 0, 0}, {0, 0, 0}}, {{1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
 }
 }  // namespace
