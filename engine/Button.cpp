@@ -29,8 +29,8 @@ bool Button::IsInteractable() const {
     if (!interactable_) return false;
     for (const GameObject* o = gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-                group && group->isActiveAndEnabled() && !group->interactable())
+            if (c->drawRole() == DrawRole::CanvasGroup && c->isActiveAndEnabled() &&
+                !static_cast<const CanvasGroup*>(c.get())->interactable())
                 return false;
     return true;
 }

@@ -7,11 +7,13 @@
 namespace engine {
 
 class Canvas : public Behaviour {
-public:
+  public:
+    Canvas() : Behaviour(DrawRole::Canvas) {}
+
     int sortingOrder() const { return sortingOrder_; }
     void sortingOrder(int order) { sortingOrder_ = order; }
 
-private:
+  private:
     int sortingOrder_ = 0;
 };
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 class CanvasGroup : public Behaviour {
-public:
+  public:
+    CanvasGroup() : Behaviour(DrawRole::CanvasGroup) {}
+
     float alpha() const { return alpha_; }
     void alpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -14,7 +16,7 @@ public:
     bool interactable() const { return interactable_; }
     void interactable(bool on) { interactable_ = on; }
 
-private:
+  private:
     float alpha_ = 1;
     bool blocksRaycasts_ = true;
     bool interactable_ = true;

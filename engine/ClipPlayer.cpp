@@ -103,6 +103,7 @@ void ClipPlayer::Show(const AnimationClip& clip, float at) {
     if (!clip.position.empty()) rect.localPosition(Sample(clip.position, at));
     if (!clip.scale.empty()) rect.localScale(Sample(clip.scale, at));
     if (!clip.rotation.empty()) rect.localRotation(Sample(clip.rotation, at));
+    if (clip.color.empty() && clip.opacity.empty()) return;  // most clips only move, so skip the lookups
     auto* graphic = object->GetComponent<Graphic>();
     if (!clip.color.empty() && graphic) graphic->color(Sample(clip.color, at));
     if (!clip.opacity.empty()) {

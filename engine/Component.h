@@ -24,6 +24,11 @@ class Component : public Object {
 
     // Always true for plain components; behaviours can be switched off.
     virtual bool enabled() const { return true; }
+
+    // What the drawing walk and hit-testing need to know of a component, read once per object per
+    // frame: a tag set by the engine's own drawing components, so the walk needs no type queries.
+    enum class DrawRole : unsigned char { None, Graphic, Canvas, CanvasGroup, Particles };
+    DrawRole drawRole() const { return drawRole_; }
     bool isActiveAndEnabled() const { return live_; }
 
     // Application notifications, delivered to every live component.
@@ -33,6 +38,7 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    explicit Component(DrawRole role) : drawRole_(role) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -47,6 +53,7 @@ class Component : public Object {
     friend class Lifecycle;
 
     GameObject* owner_ = nullptr;
+    DrawRole drawRole_ = DrawRole::None;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not run since
@@ -56,6 +63,9 @@ class Component : public Object {
 // A component that can be switched off without deactivating its object.
 class Behaviour : public Component {
   public:
+    Behaviour() = default;
+    explicit Behaviour(DrawRole role) : Component(role) {}
+
     bool enabled() const override { return enabled_; }
     void enabled(bool on);
 

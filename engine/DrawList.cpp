@@ -27,37 +27,39 @@ class LayerCollector {
 
     void VisitRoots(GameObject& holder) {
         for (const auto& root : holder.children())
-            Visit(*root, Affine{}, 1, true, 0);
+            if (root->activeInHierarchy()) Visit(*root, Affine{}, 1, true, 0);
     }
 
   private:
+    using Role = Component::DrawRole;
+
+    // Only called for active objects: the walk descends through active children only. The role
+    // tags make each look at the components cheap, so the canvas and the groups are settled first,
+    // then the graphics, then the emitters, each in component order.
     void Visit(GameObject& object, const Affine& parentWorld, float alpha, bool blocks, size_t layer) {
-        if (!object.activeInHierarchy()) return;
-        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-            if (!canvas->isActiveAndEnabled()) return;
-            layers.push_back(Layer{canvas->sortingOrder(), {}});
-            layer = layers.size() - 1;
-        }
-        const Affine world = parentWorld * object.rectTransform().LocalMatrix();
         for (const auto& c : object.components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (group && group->isActiveAndEnabled()) {
+            if (c->drawRole() == Role::Canvas) {
+                const auto* canvas = static_cast<const Canvas*>(c.get());
+                if (!canvas->isActiveAndEnabled()) return;
+                layers.push_back(Layer{canvas->sortingOrder(), {}});
+                layer = layers.size() - 1;
+            } else if (c->drawRole() == Role::CanvasGroup && c->isActiveAndEnabled()) {
+                const auto* group = static_cast<const CanvasGroup*>(c.get());
                 alpha *= group->alpha();
                 blocks = blocks && group->blocksRaycasts();
             }
         }
-        for (const auto& c : object.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
-                layers[layer].items.push_back({&object, graphic, nullptr, world, alpha, blocks});
-        }
-        for (const auto& c : object.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* emitter = dynamic_cast<const ParticleSystem*>(c.get()))
-                layers[layer].items.push_back({&object, nullptr, emitter, world, alpha, blocks});
-        }
+        const Affine world = parentWorld * object.rectTransform().LocalMatrix();
+        auto& items = layers[layer].items;
+        for (const auto& c : object.components())
+            if (c->drawRole() == Role::Graphic && c->isActiveAndEnabled())
+                items.push_back({&object, static_cast<Graphic*>(c.get()), nullptr, world, alpha, blocks});
+        for (const auto& c : object.components())
+            if (c->drawRole() == Role::Particles && c->isActiveAndEnabled())
+                items.push_back(
+                    {&object, nullptr, static_cast<const ParticleSystem*>(c.get()), world, alpha, blocks});
         for (const auto& child : object.children())
-            Visit(*child, world, alpha, blocks, layer);
+            if (child->activeSelf()) Visit(*child, world, alpha, blocks, layer);
     }
 };
 

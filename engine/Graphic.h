@@ -11,6 +11,8 @@ namespace engine {
 
 class Graphic : public Behaviour {
   public:
+    Graphic() : Behaviour(DrawRole::Graphic) {}
+
     Color color() const { return color_; }
     void color(Color c) { color_ = c; }
     float alpha() const { return color_.a; }

@@ -45,7 +45,8 @@ class ParticleSystem : public Behaviour {
         float life() const { return lifetime > 0 ? std::clamp(age / lifetime, 0.0f, 1.0f) : 1.0f; }
     };
 
-    explicit ParticleSystem(ParticleSettings settings = {}) : settings_(settings) {}
+    explicit ParticleSystem(ParticleSettings settings = {})
+        : Behaviour(DrawRole::Particles), settings_(settings) {}
 
     ParticleSettings& settings() { return settings_; }
     const ParticleSettings& settings() const { return settings_; }

@@ -111,27 +111,30 @@ void World::Step(float realSeconds) {
     s.phase = FramePhase::Input;
     s.events->ProcessFrame();
 
-    s.phase = FramePhase::Update;
     {
+        // One walk of the tree serves Update and LateUpdate. The guard keeps anything torn down in
+        // between (by routines, tweens or the updates themselves) in memory until both are done;
+        // such components read as not active and are skipped.
         IterationGuard guard;
         const std::vector<Component*> live = LiveComponents(s);
+
+        s.phase = FramePhase::Update;
         for (Component* c : live)
             if (c->isActiveAndEnabled() && !Lifecycle::Started(*c)) Lifecycle::CallStart(*c);
         for (Component* c : live)
             if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) Lifecycle::CallUpdate(*c);
+
+        s.phase = FramePhase::Routines;
+        RunRoutines(s, false);
+
+        s.phase = FramePhase::Tweens;
+        s.tweens->Advance(s.deltaTime, s.unscaledDeltaTime);
+        s.audio->Update();
+
+        s.phase = FramePhase::LateUpdate;
+        for (Component* c : live)
+            if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) Lifecycle::CallLateUpdate(*c);
     }
-
-    s.phase = FramePhase::Routines;
-    RunRoutines(s, false);
-
-    s.phase = FramePhase::Tweens;
-    s.tweens->Advance(s.deltaTime, s.unscaledDeltaTime);
-    s.audio->Update();
-
-    s.phase = FramePhase::LateUpdate;
-    ForEachLive(s, [](Component& c) {
-        if (Lifecycle::Started(c)) Lifecycle::CallLateUpdate(c);
-    });
 
     s.phase = FramePhase::Draw;
     if (draw_) draw_();
