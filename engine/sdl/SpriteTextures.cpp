@@ -1,0 +1,143 @@
+#include "engine/sdl/SpriteTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine::sdl {
+namespace {
+
+int Bucket(float pixels) {
+    const int wanted = static_cast<int>(std::ceil(std::max(1.0f, pixels)));
+    const int rounded =
+        (wanted + SpriteTextures::kBucket - 1) / SpriteTextures::kBucket * SpriteTextures::kBucket;
+    return std::min(rounded, SpriteTextures::kMaxPixels);
+}
+
+bool AllOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [key, entry] : pictures_)
+        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+}
+
+SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
+    const std::string file = sprite.file.string();
+    auto [it, fresh] = sources_.try_emplace(file);
+    Source& source = it->second;
+    if (!fresh) return source;
+    source.svg = sprite.file.extension() == ".svg";
+    std::string problem;
+    if (file.empty()) {
+        problem = "it has no file";
+    } else if (source.svg) {
+        auto bytes = files::ReadAll(sprite.file);
+        SDL_Surface* natural = bytes ? RasteriseSvg(*bytes, 0, 0) : nullptr;
+        if (natural) {
+            source.bytes = std::move(*bytes);
+            source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+            SDL_FreeSurface(natural);
+        } else {
+            problem = bytes ? IMG_GetError() : "the file cannot be read";
+        }
+    } else {
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        if (surface) {
+            source.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+            if (!Upload(file, surface, false)) problem = SDL_GetError();
+        } else {
+            problem = IMG_GetError();
+        }
+    }
+    if (!problem.empty()) {
+        source.failed = true;
+        Log::Warn("sprite \"" + sprite.path + "\" (" + file + ") cannot be drawn: " + problem);
+    }
+    return source;
+}
+
+const SpriteTextures::Picture* SpriteTextures::Upload(const std::string& key, SDL_Surface* surface,
+                                                      bool evictable) {
+    Picture picture;
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.opaque = AllOpaque(surface);
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!picture.texture) return nullptr;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    Entry& entry = pictures_[key];
+    entry = {picture, frame_, evictable};
+    return &entry.picture;
+}
+
+Vec2 SpriteTextures::NaturalSize(const Sprite& sprite) {
+    const Source& source = SourceOf(sprite);
+    return source.failed ? Vec2{} : source.natural;
+}
+
+const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 screenPixels) {
+    Source& source = SourceOf(sprite);
+    if (source.failed) return nullptr;
+    std::string key = sprite.file.string();
+    int width = 0, height = 0;
+    if (source.svg) {
+        width = Bucket(std::fabs(screenPixels.x));
+        height = Bucket(std::fabs(screenPixels.y));
+        key += "@" + std::to_string(width) + "x" + std::to_string(height);
+    }
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.picture.texture ? &it->second.picture : nullptr;
+    }
+    if (!source.svg) return nullptr;  // a PNG that failed to upload
+    SDL_Surface* surface = RasteriseSvg(source.bytes, width, height);
+    const Picture* picture = surface ? Upload(key, surface, true) : nullptr;
+    if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
+    return picture;
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (!it->second.evictable || frame_ - it->second.lastUsed < kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+        it = pictures_.erase(it);
+    }
+}
+
+}  // namespace engine::sdl
