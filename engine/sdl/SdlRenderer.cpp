@@ -20,6 +20,11 @@ SDL_Color ToSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+unsigned RgbOf(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return static_cast<unsigned>(s.r) << 16 | static_cast<unsigned>(s.g) << 8 | s.b;
+}
+
 // Layout units of the graphic's own space to window pixels.
 struct Mapping {
     Affine world;
@@ -39,16 +44,22 @@ class Mesh {
   public:
     void Quad(const Mapping& map, Rect area, Rect uv, SDL_Color color) {
         if (area.max.x <= area.min.x || area.max.y <= area.min.y) return;
-        const int base = static_cast<int>(vertices_.size());
         // Texture v runs down while layout y runs up: the top of the area takes uv.min.y.
-        const Vec2 corners[4] = {{area.min.x, area.max.y},
-                                 {area.max.x, area.max.y},
-                                 {area.max.x, area.min.y},
-                                 {area.min.x, area.min.y}};
+        Corners({map({area.min.x, area.max.y}), map({area.max.x, area.max.y}), map({area.max.x, area.min.y}),
+                 map({area.min.x, area.min.y})},
+                uv, color);
+    }
+    // A window-pixel rectangle, top-left and bottom-right.
+    void PixelQuad(SDL_FPoint topLeft, SDL_FPoint bottomRight, Rect uv, SDL_Color color) {
+        Corners({topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}}, uv, color);
+    }
+    // Corners clockwise on screen from the top-left.
+    void Corners(const std::array<SDL_FPoint, 4>& corners, Rect uv, SDL_Color color) {
+        const int base = static_cast<int>(vertices_.size());
         const Vec2 coords[4] = {
             {uv.min.x, uv.min.y}, {uv.max.x, uv.min.y}, {uv.max.x, uv.max.y}, {uv.min.x, uv.max.y}};
         for (int i = 0; i < 4; ++i)
-            vertices_.push_back({map(corners[i]), color, {coords[i].x, coords[i].y}});
+            vertices_.push_back({corners[i], color, {coords[i].x, coords[i].y}});
         for (int i : {0, 1, 2, 0, 2, 3})
             indices_.push_back(base + i);
     }
@@ -78,14 +89,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
 void SdlRenderer::Draw(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(renderer_);
     const Vec2 origin = Screen::canvasOrigin();
     const float s = Screen::scale();
     const SDL_Rect canvas{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
                           static_cast<int>(std::ceil(Screen::kLayoutWidth * s)),
                           static_cast<int>(std::ceil(Screen::kLayoutHeight * s))};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    if (sprites_.exactSizes() && CoversCanvas(list)) {
+        // Clearing costs a pass over every pixel on the CPU: only the bars around a covered canvas.
+        const int w = Screen::width(), h = Screen::height();
+        const SDL_Rect bars[4] = {{0, 0, w, canvas.y},
+                                  {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
+                                  {0, canvas.y, canvas.x, canvas.h},
+                                  {canvas.x + canvas.w, canvas.y, w - canvas.x - canvas.w, canvas.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &canvas);
     for (const DrawCommand& cmd : list.commands()) {
         if (cmd.kind == DrawCommand::Kind::Text)
@@ -94,6 +116,20 @@ void SdlRenderer::Draw(const DrawList& list) {
             DrawSprite(cmd);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawList& list) {
+    if (list.commands().empty()) return false;
+    const DrawCommand& first = list.commands().front();
+    if (first.kind != DrawCommand::Kind::Sprite || !first.sprite || first.color.a < 1 ||
+        first.imageType != Image::Type::Simple || first.preserveAspect || first.world.b != 0 ||
+        first.world.c != 0)
+        return false;
+    if (!sprites_.IsOpaque(*first.sprite)) return false;
+    const Vec2 a = first.world.Apply(first.rect.min), b = first.world.Apply(first.rect.max);
+    const float halfW = Screen::kLayoutWidth * 0.5f, halfH = Screen::kLayoutHeight * 0.5f;
+    return std::min(a.x, b.x) <= -halfW && std::max(a.x, b.x) >= halfW && std::min(a.y, b.y) <= -halfH &&
+           std::max(a.y, b.y) >= halfH;
 }
 
 void SdlRenderer::EndFrame() {
@@ -112,6 +148,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         return;
     }
     const Vec2 natural = sprites_.NaturalSize(*cmd.sprite);
+    const bool upright = map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
     if (natural.x <= 0 || natural.y <= 0) return;  // missing file: reported once, drawn as nothing
     const Vec2 pixelScale = map.PixelScale();
     const bool sliced = cmd.imageType == Image::Type::Sliced && cmd.sprite->sliced();
@@ -126,8 +163,19 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     // Sliced SVGs are rasterised at their own proportions, so the corners keep their shape;
     // everything else at the size it covers on screen.
     const float unitsPerLayout = cmd.sprite->pixelsPerUnit > 0 ? cmd.sprite->pixelsPerUnit : 1;
-    const Vec2 wanted =
+    Vec2 wanted =
         sliced ? natural * (std::max(pixelScale.x, pixelScale.y) / unitsPerLayout) : area.size() * pixelScale;
+    // Where pictures come at their exact size, an upright plain sprite lands on whole pixels, so it is
+    // copied rather than stretched.
+    const bool snap = sprites_.exactSizes() && upright && cmd.imageType == Image::Type::Simple;
+    SDL_FPoint topLeft{}, bottomRight{};
+    if (snap) {
+        const SDL_FPoint a = map({area.min.x, area.max.y}), b = map({area.max.x, area.min.y});
+        topLeft = {std::round(a.x), std::round(a.y)};
+        bottomRight = {std::round(b.x), std::round(b.y)};
+        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+        wanted = {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
     const SpriteTextures::Picture* picture = sprites_.Get(*cmd.sprite, wanted);
     if (!picture) return;
     const bool blend = !(picture->opaque && color.a == 255);
@@ -154,6 +202,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
             area.max.y = area.min.y + area.size().y * f;
             mesh.Quad(map, area, {{0, 1 - f}, {1, 1}}, color);
         }
+    } else if (snap) {
+        mesh.PixelQuad(topLeft, bottomRight, {{0, 0}, {1, 1}}, color);
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
@@ -171,6 +221,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     request.align = cmd.align;
     request.pixelSize = std::max(1, static_cast<int>(std::lround(cmd.fontSize * k)));
     request.wrapWidth = std::max(0, static_cast<int>(std::floor(cmd.rect.size().x * k)));
+    if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
     const TextTextures::Rendered* fill = texts_.Get(request);
     if (!fill) return;
     // The texture's size in local units; the size bucket rounds, so scale back to the asked size.
@@ -184,19 +235,31 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         const float bottom = box.center().y - size.y * 0.5f;
         return Rect{{left, bottom}, {left + size.x, bottom + size.y}};
     };
+    // Text textures are made at the pixel size they are drawn; where stretching costs (the software
+    // renderer) an upright text lands on whole pixels and is copied unscaled.
+    const bool snap =
+        sprites_.exactSizes() && map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
+    auto draw = [&](const TextTextures::Rendered& r, float grow, Color color) {
+        if (sprites_.exactSizes()) color = {1, 1, 1, color.a};  // the glyphs carry the colour
+        Mesh mesh;
+        const Rect area = place(r, grow);
+        if (snap) {
+            const SDL_FPoint at = map({area.min.x, area.max.y});
+            const SDL_FPoint topLeft{std::round(at.x), std::round(at.y)};
+            mesh.PixelQuad(topLeft, {topLeft.x + r.width, topLeft.y + r.height}, {{0, 0}, {1, 1}},
+                           ToSdl(color));
+        } else {
+            mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
+        }
+        mesh.Draw(renderer_, r.texture);
+    };
     if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
         request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
-        if (const TextTextures::Rendered* outline = texts_.Get(request)) {
-            Mesh mesh;
-            mesh.Quad(map, place(*outline, request.outline * unitsPerPixel), {{0, 0}, {1, 1}},
-                      ToSdl(cmd.outlineColor));
-            mesh.Draw(renderer_, outline->texture);
-        }
-        request.outline = 0;
+        if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
+        if (const TextTextures::Rendered* outline = texts_.Get(request))
+            draw(*outline, request.outline * unitsPerPixel, cmd.outlineColor);
     }
-    Mesh mesh;
-    mesh.Quad(map, place(*fill, 0), {{0, 0}, {1, 1}}, ToSdl(cmd.color));
-    mesh.Draw(renderer_, fill->texture);
+    draw(*fill, 0, cmd.color);
 }
 
 }  // namespace engine::sdl

@@ -30,6 +30,8 @@ class SdlRenderer {
     SpriteTextures& sprites() { return sprites_; }
 
   private:
+    // Whether the first command is an opaque backdrop over the whole canvas.
+    bool CoversCanvas(const DrawList& list);
     void DrawSprite(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
 

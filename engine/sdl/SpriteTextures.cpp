@@ -20,6 +20,10 @@ int Bucket(float pixels) {
     return std::min(rounded, SpriteTextures::kMaxPixels);
 }
 
+int Exact(float pixels) {
+    return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, SpriteTextures::kMaxPixels);
+}
+
 bool AllOpaque(SDL_Surface* surface) {
     if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -47,9 +51,16 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
 
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    exactSizes_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : pictures_)
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [file, source] : sources_)
+        if (source.pixels) SDL_FreeSurface(source.pixels);
 }
 
 SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
@@ -72,10 +83,16 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
             problem = bytes ? IMG_GetError() : "the file cannot be read";
         }
     } else {
-        SDL_Surface* surface = IMG_Load(file.c_str());
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        // One 32-bit layout for every picture: the texture then needs no conversion when drawn.
+        SDL_Surface* surface =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
         if (surface) {
             source.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-            if (!Upload(file, surface, false)) problem = SDL_GetError();
+            source.opaque = AllOpaque(surface);
+            if (exactSizes_) source.pixels = SDL_DuplicateSurface(surface);
+            if (!Upload(file, surface, false, source.opaque)) problem = SDL_GetError();
         } else {
             problem = IMG_GetError();
         }
@@ -88,11 +105,17 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
 }
 
 const SpriteTextures::Picture* SpriteTextures::Upload(const std::string& key, SDL_Surface* surface,
-                                                      bool evictable) {
+                                                      bool evictable, std::optional<bool> opaque) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return nullptr;
+        surface = converted;
+    }
     Picture picture;
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.opaque = AllOpaque(surface);
+    picture.opaque = opaque ? *opaque : AllOpaque(surface);
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!picture.texture) return nullptr;
@@ -107,23 +130,38 @@ Vec2 SpriteTextures::NaturalSize(const Sprite& sprite) {
     return source.failed ? Vec2{} : source.natural;
 }
 
+bool SpriteTextures::IsOpaque(const Sprite& sprite) {
+    const Source& source = SourceOf(sprite);
+    return !source.failed && !source.svg && source.opaque;
+}
+
 const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 screenPixels) {
     Source& source = SourceOf(sprite);
     if (source.failed) return nullptr;
     std::string key = sprite.file.string();
-    int width = 0, height = 0;
-    if (source.svg) {
-        width = Bucket(std::fabs(screenPixels.x));
-        height = Bucket(std::fabs(screenPixels.y));
-        key += "@" + std::to_string(width) + "x" + std::to_string(height);
-    }
+    const int width = exactSizes_ ? Exact(screenPixels.x) : Bucket(std::fabs(screenPixels.x));
+    const int height = exactSizes_ ? Exact(screenPixels.y) : Bucket(std::fabs(screenPixels.y));
+    const bool ownSize = !source.svg && (!exactSizes_ || (width == static_cast<int>(source.natural.x) &&
+                                                          height == static_cast<int>(source.natural.y)));
+    if (!ownSize) key += "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
-    if (!source.svg) return nullptr;  // a PNG that failed to upload
-    SDL_Surface* surface = RasteriseSvg(source.bytes, width, height);
-    const Picture* picture = surface ? Upload(key, surface, true) : nullptr;
+    if (ownSize) return nullptr;  // a PNG that failed to upload
+    SDL_Surface* surface = nullptr;
+    std::optional<bool> opaque;
+    if (source.svg) {
+        surface = RasteriseSvg(source.bytes, width, height);
+    } else if (source.pixels) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface && SDL_SoftStretchLinear(source.pixels, nullptr, surface, nullptr) != 0) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+        opaque = source.opaque;
+    }
+    const Picture* picture = surface ? Upload(key, surface, true, opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
     return picture;
 }

@@ -53,7 +53,8 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     std::string key(r.text);
     key += '\x1f';
     key += std::to_string(static_cast<int>(r.style)) + ',' + std::to_string(static_cast<int>(r.align)) + ',' +
-           std::to_string(size) + ',' + std::to_string(r.outline) + ',' + std::to_string(r.wrapWidth);
+           std::to_string(size) + ',' + std::to_string(r.outline) + ',' + std::to_string(r.wrapWidth) + ',' +
+           std::to_string(r.rgb);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.rendered.texture ? &it->second.rendered : nullptr;
@@ -68,8 +69,11 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
                                   : r.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
     const std::string text(r.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          std::max(0, r.wrapWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(),
+        SDL_Color{static_cast<Uint8>(r.rgb >> 16), static_cast<Uint8>(r.rgb >> 8), static_cast<Uint8>(r.rgb),
+                  255},
+        std::max(0, r.wrapWidth));
     TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;  // e.g. a text of only line breaks
     entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -1,6 +1,6 @@
 #pragma once
-// Textures of texts, rendered by SDL2_ttf in white so one texture serves every colour (the vertex
-// colour tints it) and every fade. A texture is keyed by the string, the style, the pixel size, the
+// Textures of texts, rendered by SDL2_ttf, normally in white so one texture serves every colour (the
+// vertex colour tints it) and every fade. A texture is keyed by the string, the style, the pixel size, the
 // outline and the wrap width; entries not drawn for a few seconds are freed, so a running counter
 // does not pile up textures. The fonts are "Fonts/Comfortaa-Bold.ttf" and "-Regular.ttf" under the
 // asset roots; without the regular face the bold one serves both; without any font, texts are not
@@ -30,6 +30,9 @@ class TextTextures {
         int pixelSize = 0;
         int outline = 0;    // pixels of outline around the glyphs; 0 for the plain glyphs
         int wrapWidth = 0;  // pixels; 0 wraps only at line breaks
+        // The glyphs' colour, 0xRRGGBB. White serves every tint on a GPU; the software renderer
+        // tints pixel by pixel on a slow path, so there texts are made in their own colour.
+        unsigned rgb = 0xffffff;
     };
 
     explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
