@@ -92,10 +92,8 @@ int RunGame(const RunOptions& o, const char* argv0) {
 
     // The SDL side outlives the world: the world's audio backend plays through it.
     std::optional<engine::sdl::SdlLoop> sdl;
-    if (o.mode != Mode::Headless) {
+    if (o.mode != Mode::Headless)
         sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log, started});
-        if (!sdl->Open()) return 1;
-    }
     engine::World world;
     content::RegisterContent();
     if (!IsSceneInBuild(o.scene)) {
@@ -103,7 +101,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");
         return 2;
     }
-    if (sdl) sdl->AttachAudio(world);
+    if (sdl) sdl->StartAudio(world);
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (!o.script.empty()) {
@@ -123,6 +121,10 @@ int RunGame(const RunOptions& o, const char* argv0) {
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
     engine::SceneManager::LoadScene(o.scene);
     world.Step(0);
+    if (sdl) {
+        sdl->Prefetch(world);  // the first scene's pictures decode while the video starts
+        if (!sdl->Open()) return 1;
+    }
 
     // Each frame: the run control (bounds, then the script's commands, queued as input), then the
     // world's frame in the order World::Step documents (messages, time, input, Start/Update,

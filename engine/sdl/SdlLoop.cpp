@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -30,7 +32,8 @@ void RunLog(bool on, const std::string& line) {
 
 struct SdlLoop::Impl {
     SdlOptions options;
-    bool videoStarted = false, audioStarted = false;
+    bool sdlStarted = false, audioStarted = false;
+    PictureDecoder decoder;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
@@ -45,6 +48,10 @@ struct SdlLoop::Impl {
 
 SdlLoop::SdlLoop(SdlOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
+    if (options.offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
 }
 
 SdlLoop::~SdlLoop() {
@@ -54,26 +61,19 @@ SdlLoop::~SdlLoop() {
     if (s.window) SDL_DestroyWindow(s.window);
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
-    if (s.videoStarted) SDL_Quit();
+    if (s.sdlStarted) SDL_Quit();
 }
 
 bool SdlLoop::Open() {
     Impl& s = *impl_;
-    if (s.options.offscreen) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    s.sdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("video cannot start: ") + SDL_GetError() +
                    " (no display? try --offscreen or --headless)");
         return false;
     }
-    s.videoStarted = true;
-    s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!s.audioStarted)
-        Log::Warn(std::string("audio cannot start: ") + SDL_GetError() + "; playing silently");
 
     int width = kOffscreenWidth, height = kOffscreenHeight;
     if (!s.options.offscreen) {
@@ -102,7 +102,7 @@ bool SdlLoop::Open() {
     }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     if (TTF_Init() != 0) Log::Warn(std::string("text cannot start: ") + TTF_GetError());
-    s.drawer = std::make_unique<SdlRenderer>(s.renderer);
+    s.drawer = std::make_unique<SdlRenderer>(s.renderer, &s.decoder);
     s.input = std::make_unique<SdlInput>(s.window, s.renderer);
     s.input->UpdateScreenSize();
 
@@ -113,9 +113,26 @@ bool SdlLoop::Open() {
     return true;
 }
 
-void SdlLoop::AttachAudio(World& world) {
-    if (impl_->audioStarted)
-        if (auto backend = SdlAudioBackend::Open()) world.audio().SetBackend(std::move(backend));
+void SdlLoop::StartAudio(World& world) {
+    Impl& s = *impl_;
+    s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    s.sdlStarted = true;  // SDL_Quit undoes any part of SDL that started
+    if (!s.audioStarted) {
+        Log::Warn(std::string("audio cannot start: ") + SDL_GetError() + "; playing silently");
+        return;
+    }
+    if (auto backend = SdlAudioBackend::Open()) world.audio().SetBackend(std::move(backend));
+}
+
+void SdlLoop::Prefetch(World& world) {
+    std::vector<std::filesystem::path> files;
+    Impl& s = *impl_;
+    s.list.Build(world);
+    for (const DrawCommand& cmd : s.list.commands())
+        if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
+            std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
+            files.push_back(cmd.sprite->file);
+    s.decoder.Prefetch(std::move(files));
 }
 
 void SdlLoop::Impl::DrawFrame(World& world) {

@@ -26,13 +26,15 @@ class SdlLoop {
     SdlLoop(const SdlLoop&) = delete;
     SdlLoop& operator=(const SdlLoop&) = delete;
 
-    // Starts SDL and opens the window; false (logged) when there is no video at all.
+    // The start, in this order (the first scene is built between the audio and the video):
+    // Makes the world play through the mixer (when a sound device opens; else it stays silent).
+    // Call before the first scene loads, since changing the audio backend stops every source. The
+    // world must be destroyed before this loop, because its audio backend uses the loop's SDL.
+    void StartAudio(World& world);
+    // Starts decoding the pictures the world shows now, while Open brings up the video.
+    void Prefetch(World& world);
+    // Starts SDL's video and opens the window; false (logged) when there is no video at all.
     bool Open();
-
-    // Makes the world play through the mixer (when a sound device opens). Call before the first
-    // scene loads, since changing the audio backend stops every source. The world must be destroyed
-    // before this loop, because its audio backend uses the loop's SDL.
-    void AttachAudio(World& world);
 
     // Runs frames until beforeFrame returns false or the window is closed, drawing each frame into
     // the window. beforeFrame gets the seconds the last frame took (0 before the first) and runs

@@ -85,8 +85,8 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer) {}
 
 void SdlRenderer::Draw(const DrawList& list) {
     const Vec2 origin = Screen::canvasOrigin();

@@ -20,7 +20,7 @@ namespace engine::sdl {
 
 class SdlRenderer {
   public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    explicit SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
 
     // Clears the window and draws the list; the caller presents.
     void Draw(const DrawList& list);

@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/PictureDecoder.h"
 
 namespace engine::sdl {
 namespace {
@@ -24,23 +25,6 @@ int Exact(float pixels) {
     return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, SpriteTextures::kMaxPixels);
 }
 
-bool AllOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_FreeSurface(rgba);
-    return opaque;
-}
-
 SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -51,7 +35,8 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder)
+    : renderer_(renderer), decoder_(decoder) {
     SDL_RendererInfo info{};
     exactSizes_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -83,18 +68,14 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
             problem = bytes ? IMG_GetError() : "the file cannot be read";
         }
     } else {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        // One 32-bit layout for every picture: the texture then needs no conversion when drawn.
-        SDL_Surface* surface =
-            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
-        if (surface) {
+        DecodedPicture decoded = decoder_ ? decoder_->Take(sprite.file) : DecodePng(sprite.file);
+        if (SDL_Surface* surface = decoded.surface) {
             source.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-            source.opaque = AllOpaque(surface);
+            source.opaque = decoded.opaque;
             if (exactSizes_) source.pixels = SDL_DuplicateSurface(surface);
             if (!Upload(file, surface, false, source.opaque)) problem = SDL_GetError();
         } else {
-            problem = IMG_GetError();
+            problem = decoded.error;
         }
     }
     if (!problem.empty()) {

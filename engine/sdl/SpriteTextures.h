@@ -27,6 +27,8 @@ struct Sprite;
 
 namespace engine::sdl {
 
+class PictureDecoder;
+
 class SpriteTextures {
   public:
     struct Picture {
@@ -35,7 +37,8 @@ class SpriteTextures {
         bool opaque = false;
     };
 
-    explicit SpriteTextures(SDL_Renderer* renderer);
+    // decoder: where prefetched PNGs come from; nullptr decodes every file when first drawn.
+    explicit SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -76,6 +79,7 @@ class SpriteTextures {
                           std::optional<bool> opaque);
 
     SDL_Renderer* renderer_;
+    PictureDecoder* decoder_;
     bool exactSizes_ = false;
     std::map<std::string, Source> sources_;  // by file
     std::map<std::string, Entry> pictures_;  // by file, and size for SVGs
