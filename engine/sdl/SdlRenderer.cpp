@@ -91,9 +91,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
 void SdlRenderer::Draw(const DrawList& list) {
     const Vec2 origin = Screen::canvasOrigin();
     const float s = Screen::scale();
-    const SDL_Rect canvas{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
-                          static_cast<int>(std::ceil(Screen::kLayoutWidth * s)),
-                          static_cast<int>(std::ceil(Screen::kLayoutHeight * s))};
+    // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
+    const int left = static_cast<int>(std::lround(origin.x)), top = static_cast<int>(std::lround(origin.y));
+    const SDL_Rect canvas{left, top,
+                          static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
+                          static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     if (sprites_.exactSizes() && CoversCanvas(list)) {
@@ -190,9 +192,18 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         const std::array<float, 4> us{0, sp.borderLeft * nu, 1 - sp.borderRight * nu, 1};
         const std::array<float, 4> vs{1, 1 - sp.borderBottom * nv, sp.borderTop * nv, 0};  // bottom up
         for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                mesh.Quad(map, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
-                          {{us[col], vs[row + 1]}, {us[col + 1], vs[row]}}, color);
+            for (int col = 0; col < 3; ++col) {
+                const Rect piece{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
+                const Rect uv{{us[col], vs[row + 1]}, {us[col + 1], vs[row]}};
+                if (sprites_.exactSizes() && upright) {
+                    // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
+                    const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
+                    mesh.PixelQuad({std::round(a.x), std::round(a.y)}, {std::round(b.x), std::round(b.y)}, uv,
+                                   color);
+                } else {
+                    mesh.Quad(map, piece, uv, color);
+                }
+            }
     } else if (cmd.imageType == Image::Type::Filled) {
         const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
         if (cmd.fillMethod == Image::FillMethod::Horizontal) {
