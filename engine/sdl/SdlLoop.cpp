@@ -68,6 +68,9 @@ bool SdlLoop::Open() {
     Impl& s = *impl_;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too
+    // Offscreen there is no GPU to spare the CPU: the software renderer draws with exact-size
+    // pictures and keeps far less than Mesa's GL (SDL_RENDER_DRIVER still overrides).
+    if (s.options.offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     s.sdlStarted = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("video cannot start: ") + SDL_GetError() +

@@ -72,8 +72,12 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
         if (SDL_Surface* surface = decoded.surface) {
             source.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
             source.opaque = decoded.opaque;
-            if (exactSizes_) source.pixels = SDL_DuplicateSurface(surface);
-            if (!Upload(file, surface, false, source.opaque)) problem = SDL_GetError();
+            // Exact sizes keep the pixels to scale from, and make a texture of the picture's own size
+            // only when it is drawn at that size.
+            if (exactSizes_)
+                source.pixels = surface;
+            else if (!Upload(file, surface, false, source.opaque))
+                problem = SDL_GetError();
         } else {
             problem = decoded.error;
         }
@@ -129,10 +133,13 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         it->second.lastUsed = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
-    if (ownSize) return nullptr;  // a PNG that failed to upload
+    if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
     SDL_Surface* surface = nullptr;
     std::optional<bool> opaque;
-    if (source.svg) {
+    if (ownSize) {
+        surface = SDL_DuplicateSurface(source.pixels);
+        opaque = source.opaque;
+    } else if (source.svg) {
         surface = RasteriseSvg(source.bytes, width, height);
     } else if (source.pixels) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -142,7 +149,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         }
         opaque = source.opaque;
     }
-    const Picture* picture = surface ? Upload(key, surface, true, opaque) : nullptr;
+    const Picture* picture = surface ? Upload(key, surface, !ownSize, opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
     return picture;
 }
