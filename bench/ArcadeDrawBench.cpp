@@ -1,5 +1,5 @@
-// The draw of a full arcade board frame with the software renderer at the canvas's own size
-// (1080 x 1920): backdrop, board panel, 100 cells, 100 blocks (a few with heart or crown marks),
+// The draw of a full arcade board frame with the software renderer, at the canvas's own size
+// (1080 x 1920) and at the offscreen window's (720 x 1280): backdrop, board panel, 100 cells, 100 blocks (a few with heart or crown marks),
 // a tray of three pieces, the score texts and the round buttons. It measures what the backend
 // adds per frame: the draw list built from the tree and turned into pixels. The goal is under 4 ms.
 #include <benchmark/benchmark.h>
@@ -70,12 +70,13 @@ void BuildArcadeFrame() {
 
 void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
     Resources::SetAssetRoots(content::DefaultAssetRoots({}));
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     {
         World world;
-        Screen::Resize(1080, 1920);
+        Screen::Resize(width, height);
         BuildArcadeFrame();
         sdl::SdlRenderer drawer(renderer);
         DrawList list;
@@ -91,6 +92,6 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
-BENCHMARK(BM_ArcadeFrameDrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcadeFrameDrawSoftware)->Args({1080, 1920})->Args({720, 1280})->Unit(benchmark::kMillisecond);
 
 }  // namespace
