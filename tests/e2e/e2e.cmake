@@ -16,9 +16,12 @@ endif()
 add_test(NAME e2e.Build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${BP_E2E_TARGETS})
 set_tests_properties(e2e.Build PROPERTIES FIXTURES_SETUP bp_e2e_built)
 
+# Under AddressSanitizer the SDL run reports allocations that the video and audio drivers keep
+# until exit (from libraries already unloaded, so no suppression can name them); our own code's
+# leaks are checked by the unit tests and the headless run, which load no drivers.
 add_test(NAME e2e.OffscreenScreenshots
          COMMAND bash -c "set -euo pipefail; rm -rf data *.png state.json
-                          '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data --seconds 20 \
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data --seconds 20 \
                               --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/offscreen.txt'
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ main.png grass.png
                           grep -q '\"scene\": \"GrassTheme\"' state.json"
