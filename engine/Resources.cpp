@@ -68,6 +68,11 @@ void Resources::RegisterSprite(Sprite sprite) {
     auto& s = TheStore();
     if (sprite.file.empty())
         if (auto file = FindFile(sprite.path, {".png", ".svg"})) sprite.file = *file;
+    // An image may already hold the loaded sprite: update it in place so that pointer stays good.
+    if (auto it = s.sprites.find(sprite.path); it != s.sprites.end() && it->second) {
+        *it->second = std::move(sprite);
+        return;
+    }
     const std::string path = sprite.path;
     s.sprites.insert_or_assign(path, std::make_unique<Sprite>(std::move(sprite)));
 }
@@ -75,12 +80,20 @@ void Resources::RegisterSprite(Sprite sprite) {
 void Resources::RegisterAudioClip(AudioClip clip) {
     auto& s = TheStore();
     if (clip.name.empty()) clip.name = LastElement(clip.path);
+    if (auto it = s.clips.find(clip.path); it != s.clips.end() && it->second) {
+        *it->second = std::move(clip);
+        return;
+    }
     const std::string path = clip.path;
     s.clips.insert_or_assign(path, std::make_unique<AudioClip>(std::move(clip)));
 }
 
 void Resources::RegisterText(std::string path, std::string text) {
     auto& s = TheStore();
+    if (auto it = s.texts.find(path); it != s.texts.end() && it->second) {
+        it->second->text = std::move(text);
+        return;
+    }
     auto asset = std::make_unique<TextAsset>(TextAsset{path, std::move(text)});
     s.texts.insert_or_assign(std::move(path), std::move(asset));
 }

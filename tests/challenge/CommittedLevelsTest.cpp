@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kLastLevel = kDailyLevelCount;
 
-std::vector<PiecePlacement> FilePlacements(const Level::Level& level) {
+std::vector<PiecePlacement> FilePlacements(const ::Level::Level& level) {
     std::vector<PiecePlacement> placements;
     for (size_t i = 0; i < level.allWidget[0].size(); ++i)
         placements.push_back({level.allWidget[0][i], {level.allWidget[1][i], level.allWidget[2][i]}});
@@ -33,7 +33,7 @@ std::vector<PiecePlacement> Sorted(std::vector<PiecePlacement> placements) {
 }
 
 struct Loaded {
-    Level::Level level;
+    ::Level::Level level;
     SolveResult solved;
 };
 
@@ -63,7 +63,7 @@ TEST_F(CommittedLevels, EachHasExactlyTheOneSolutionItNames) {
 }
 
 TEST_F(CommittedLevels, TheGuideIsSmallWithFourDifferentPieces) {
-    const Level::Level& guide = levels_[kGuideLevelId].level;
+    const ::Level::Level& guide = levels_[kGuideLevelId].level;
     std::vector<int32_t> ids = guide.allWidget[0];
     ASSERT_EQ(ids.size(), 4u);
     std::sort(ids.begin(), ids.end());

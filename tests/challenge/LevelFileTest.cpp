@@ -36,7 +36,7 @@ TEST(LevelFile, ReadsAPlayableLevelAndIgnoresOtherMembers) {
 }
 
 TEST(LevelFile, WritesTheFixedLayoutAndReadsItBack) {
-    const Level::Level level = *ReadJson(TwoByFour()).level;
+    const ::Level::Level level = *ReadJson(TwoByFour()).level;
     const std::string text = LevelFile::Write(level);
     EXPECT_EQ(text,
               "{\n"

@@ -10,7 +10,7 @@ using namespace Level;
 namespace {
 
 // A level from its board and piece ids; the solver never reads the solution places.
-Level::Level Puzzle(IntRows board, std::vector<int32_t> ids) {
+::Level::Level Puzzle(IntRows board, std::vector<int32_t> ids) {
     return {std::move(board),
             {ids, std::vector<int32_t>(ids.size(), 0), std::vector<int32_t>(ids.size(), 0)}};
 }
@@ -101,5 +101,5 @@ TEST(LevelSolver, BoardsItCannotHoldHaveNoSolution) {
     EXPECT_EQ(LevelSolver::Solve(Puzzle({{0, 0}, {0}}, {1, 1, 1}), 10).solutions, 0);
     EXPECT_EQ(LevelSolver::Solve(Puzzle({IntRows::value_type(9, 0)}, {13, 6, 1}), 10).solutions, 0);
     EXPECT_EQ(LevelSolver::Solve(Puzzle({{0}}, {99}), 10).solutions, 0);
-    EXPECT_EQ(LevelSolver::Solve(Level::Level{{{0}}, {}}, 10).solutions, 0);
+    EXPECT_EQ(LevelSolver::Solve(::Level::Level{{{0}}, {}}, 10).solutions, 0);
 }

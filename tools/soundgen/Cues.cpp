@@ -116,7 +116,7 @@ void AddCues(std::vector<Recording>& list) {
                                                         {"block_put", PutDown},
                                                         {"block_drop", BlockDrop}};
     for (const auto& [name, make] : cues)
-        list.push_back({std::string("Sounds/Effect/") + name, [make] {
+        list.push_back({std::string("Sounds/Effect/") + name, [make = make] {
                             Sound s = make();
                             s.Finish(kPeakDbfs);
                             return s;

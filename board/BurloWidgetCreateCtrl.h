@@ -1,0 +1,30 @@
+#pragma once
+// The one builder of draggable pieces (arcade tray, challenge tray, hint pieces). From a catalogue id
+// it makes the piece, fills its moving part with pooled blocks placed for the tray and for the board,
+// chooses in the Levels mode which block carries a heart or a crown, and dresses the static part with
+// the tray look: one per-cell piece per block, chosen by the cell's open sides and the tray slot.
+#include <cstdint>
+
+#include "board/WidgetLocationType.h"
+#include "engine/GameObject.h"
+
+class WidgetBase;
+
+class BurloWidgetCreateCtrl {
+  public:
+    static BurloWidgetCreateCtrl& Instance();
+
+    const int32_t startBoxWidth = 56;
+    const int32_t defaultEndBoxWidth = 94;
+    const int32_t challengeBoxWidth = 118;
+    const float startBoxScale = 0.6f;
+    const float defaultChallengeScale = 1.25f;
+
+    // The new piece at (0, 0) under parent, initialised, its blocks in `blocks`; nullptr (logged)
+    // when the id or the templates are missing.
+    WidgetBase* CreateWidget(int32_t id, engine::GameObject* parent, WidgetLocationType location,
+                             bool isChallenge, bool isGuide, bool isEight);
+
+  private:
+    BurloWidgetCreateCtrl() = default;
+};

@@ -1,0 +1,100 @@
+#include "board/MainGameUIController.h"
+
+#include <string>
+
+#include "audio/EffectCue.h"
+#include "board/AllTextManager.h"
+#include "board/BurloWidget.h"
+#include "board/MainGameController.h"
+#include "board/SpritesVars.h"
+#include "core/Timer.h"
+#include "core/UserData.h"
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+
+namespace {
+engine::Ref<MainGameUIController> instant;
+}
+
+MainGameUIController* MainGameUIController::Instant() {
+    return instant.Get();
+}
+
+void MainGameUIController::OnEnable() {
+    if (pauseButton) pauseButton->onClick.AddListener(this, &MainGameUIController::BackGame);
+    if (refreshBtn) refreshBtn->onClick.AddListener(this, &MainGameUIController::RefreshClick);
+    if (coinBtn) coinBtn->onClick.AddListener(this, &MainGameUIController::OnShopClick);
+}
+
+void MainGameUIController::OnDisable() {
+    if (pauseButton) pauseButton->onClick.RemoveListener(this, &MainGameUIController::BackGame);
+    if (refreshBtn) refreshBtn->onClick.RemoveListener(this, &MainGameUIController::RefreshClick);
+    if (coinBtn) coinBtn->onClick.RemoveListener(this, &MainGameUIController::OnShopClick);
+}
+
+void MainGameUIController::Start() {
+    instant = this;
+    UserData::MoneyChengeEvt.Add(UserData::MoneyEvt(this, &MainGameUIController::UpdateCoin));
+    subscribed_ = true;
+    UpdateCoin(UserData::Money());
+}
+
+void MainGameUIController::OnDestroy() {
+    if (subscribed_)
+        UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &MainGameUIController::UpdateCoin));
+}
+
+void MainGameUIController::UpdateScore(int32_t currentScore, int32_t higherScore) {
+    if (currentScoreText) currentScoreText->text(std::to_string(currentScore));
+    if (highterScoreText) highterScoreText->text(std::to_string(higherScore));
+}
+
+void MainGameUIController::UpdateCoin(int32_t val) {
+    if (coinText) coinText->text(std::to_string(val));
+}
+
+void MainGameUIController::ChangeMidImage(GameModel model) {
+    if (!midImage) return;
+    const SpritesVars& sprites = SpritesVars::Instance();
+    midImage->sprite(model == GameModel::Ten ? sprites.tenMidSprite : sprites.eightMidSprite);
+}
+
+void MainGameUIController::BackGame() {
+    // The pause dialog belongs to the screens that come with the home screen; until then the scene
+    // lays out no pause button, so nothing reaches here.
+    engine::Log::Info("PauseDialog");
+}
+
+void MainGameUIController::RefreshClick() {
+    EffectCue::Play(EffectCue::Button);
+    if (UserData::Money() < GameDefine::REFESH_EXPEND) {
+        AllTextManager* state = AllTextManager::Instant();
+        if (state && state->CoinsNotEnoughPanel) state->CoinsNotEnoughPanel->SetActive(true);
+        return;
+    }
+    if (MainGameController* board = MainGameController::Instance()) board->RemoveAndAddBottomWidget(0.2f);
+    UserData::ReduceMoney(GameDefine::REFESH_EXPEND);
+}
+
+void MainGameUIController::RemoveAllWidget() {
+    for (auto& holder : widgetsPosition) {
+        if (!holder || holder->childCount() == 0) continue;
+        engine::GameObject* piece = holder->GetChild(0);
+        if (auto* widget = piece->GetComponent<BurloWidget>()) widget->StopTakingTouches();
+        engine::Tweens::MoveLocalX(piece->rectTransform(), -500, 0.3f)
+            .SetEase(engine::Ease::InCubic)
+            .OnComplete([piece] { engine::Destroy(piece); });
+    }
+}
+
+void MainGameUIController::Shake(float timeDelay) {
+    Timer::Schedule(
+        timeDelay,
+        [this] {
+            if (engine::RectTransform* view = rectTransform().parent())
+                engine::Tweens::ShakePosition(*view, 1.0f, {5, 5}, 10, 90, true);
+            if (trophyImage)
+                engine::Tweens::ShakeRotation(trophyImage->rectTransform(), 0.8f, 60, 5, 10, true);
+        },
+        *this);
+}

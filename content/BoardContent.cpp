@@ -1,0 +1,226 @@
+#include "content/BoardContent.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "board/BurloBlock.h"
+#include "board/BurloWidget.h"
+#include "board/ImageGold.h"
+#include "board/SpritesVars.h"
+#include "board/ThemeNumber.h"
+#include "board/WidgetShadow.h"
+#include "board/Wood.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ClipPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr std::array<const char*, 4> kThemes = {"Grass", "Sand", "Ice", "Space"};
+constexpr float kCell = 94;         // the art's block face and cell size at the 10 x 10 pitch
+constexpr float kLookSize = 126;    // a tray cell look: the face plus lid and side
+constexpr float kMarkSize = 60;     // heart and crown marks
+constexpr float kShadowSize = 140;  // a block's soft drop shadow
+constexpr float kShadowDrop = -10;  // the shadow sits a little below its block
+
+std::string ThemeSprite(int theme, const std::string& name) {
+    return std::string("Sprites/Themes/") + kThemes[static_cast<size_t>(theme - 1)] + "/" + name;
+}
+
+const engine::Sprite* Sprite(const std::string& path) {
+    return engine::Resources::LoadSprite(path);
+}
+
+// A picture that takes no touches: everything drawn on pieces and blocks lets presses through to the
+// piece's own hit area.
+engine::Image* AddPicture(GameObject& object, const engine::Sprite* sprite, Vec2 size) {
+    object.rectTransform().sizeDelta(size);
+    auto* image = object.AddComponent<engine::Image>();
+    image->sprite(sprite);
+    image->raycastTarget(false);
+    return image;
+}
+
+GameObject* AddChildPicture(GameObject& parent, const std::string& name, const engine::Sprite* sprite,
+                            Vec2 size) {
+    GameObject* child = parent.AddChild(GameObject::CreateDetached(name));
+    AddPicture(*child, sprite, size);
+    return child;
+}
+
+// The blocks' clips: a steady spin either way while they fall, and the rest pose they return with.
+void AddBlockClips(engine::ClipPlayer& player) {
+    engine::AnimationClip spin{"BlockAnim", 0.6f, true, {}, {}, {{0, 0}, {0.6f, -360}}, {}, {}};
+    engine::AnimationClip spinBack{"BlockAnimR", 0.6f, true, {}, {}, {{0, 0}, {0.6f, 360}}, {}, {}};
+    engine::AnimationClip rest{"BlockNormal", 0, false, {}, {}, {{0, 0}}, {}, {}};
+    player.AddClip(std::move(spin));
+    player.AddClip(std::move(spinBack));
+    player.AddClip(std::move(rest));
+}
+
+std::unique_ptr<GameObject> BuildBlock(const char* name, BurloBlock::BlockTypes type) {
+    auto root = GameObject::CreateDetached(name);
+    root->rectTransform().sizeDelta({kCell, kCell});
+    auto* block = root->AddComponent<BurloBlock>();
+    block->ObjectType = type;
+    const char* mark = type == BurloBlock::BlockTypes::IsTaaj ? "Crown" : "Heart";
+    for (int t = 1; t <= 4; ++t) {
+        block->ThemeBlockSprites[static_cast<size_t>(t - 1)] = Sprite(ThemeSprite(t, "Block"));
+        block->MoveTargetSprite[static_cast<size_t>(t - 1)] = Sprite(ThemeSprite(t, mark));
+    }
+    GameObject* shadow =
+        AddChildPicture(*root, "Shadow", Sprite("Sprites/Common/BlockShadow"), {kShadowSize, kShadowSize});
+    shadow->rectTransform().localPosition({0, kShadowDrop});
+    shadow->SetActive(false);
+    block->shadowObject = shadow;
+    GameObject* face = AddChildPicture(*root, "Face", block->ThemeBlockSprites[0], {kCell, kCell});
+    block->bgImage = face->GetComponent<engine::Image>();
+    block->bgImage->raycastTarget(true);
+    if (type != BurloBlock::BlockTypes::Normal) {
+        for (int t = 1; t <= 4; ++t) {
+            GameObject* themeMark =
+                AddChildPicture(*face, std::string(mark) + std::to_string(t),
+                                block->MoveTargetSprite[static_cast<size_t>(t - 1)], {kMarkSize, kMarkSize});
+            themeMark->SetActive(false);
+        }
+    }
+    auto* player = root->AddComponent<engine::ClipPlayer>();
+    AddBlockClips(*player);
+    player->enabled(false);
+    block->animator = player;
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildPiece(const char* name, bool arcade) {
+    auto root = GameObject::CreateDetached(name);
+    // The piece's whole square takes the press, so a thin piece is as easy to pick up as a big one.
+    auto* hitArea = root->AddComponent<engine::Image>();
+    hitArea->color({1, 1, 1, 0});
+    root->AddComponent<engine::CanvasGroup>();
+    WidgetBase* widget = arcade ? root->AddComponent<BurloWidget>() : root->AddComponent<WidgetBase>();
+    GameObject* staticPart = root->AddChild(GameObject::CreateDetached("Static"));
+    GameObject* movingPart = root->AddChild(GameObject::CreateDetached("Move"));
+    // The moving part is as big as the tray square: the blocks float half of it plus two cells above
+    // the finger.
+    movingPart->rectTransform().sizeDelta({254, 254});
+    widget->staticChildRectTransform = staticPart;
+    widget->moveChildRectTransform = movingPart;
+    return root;
+}
+
+// One tray cell look: its last four children are the theme variants, each with the heart and crown
+// marks as children 0 and 1; the board shows the variant of the theme being played.
+std::unique_ptr<GameObject> BuildTrayLook(const std::string& look) {
+    auto root = GameObject::CreateDetached(look);
+    root->rectTransform().sizeDelta({kLookSize, kLookSize});
+    for (int t = 1; t <= 4; ++t) {
+        GameObject* variant =
+            AddChildPicture(*root, kThemes[static_cast<size_t>(t - 1)],
+                            Sprite(ThemeSprite(t, "3DWidget/" + look)), {kLookSize, kLookSize});
+        variant->SetActive(false);
+        AddChildPicture(*variant, "Heart", Sprite(ThemeSprite(t, "Heart")), {kMarkSize, kMarkSize})
+            ->SetActive(false);
+        AddChildPicture(*variant, "Crown", Sprite(ThemeSprite(t, "Crown")), {kMarkSize, kMarkSize})
+            ->SetActive(false);
+    }
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildSideShadow(const char* name, const char* sprite) {
+    auto root = GameObject::CreateDetached(name);
+    AddPicture(*root, Sprite(sprite), {kLookSize, kLookSize});
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildCell() {
+    auto root = GameObject::CreateDetached("Wood");
+    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), "Cell")), {kCell, kCell});
+    root->AddComponent<Wood>();
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildPreview() {
+    auto root = GameObject::CreateDetached("WidgetShadow");
+    // The preview is a faint copy of the piece: visible, but clearly not yet placed.
+    root->AddComponent<engine::CanvasGroup>()->alpha(0.45f);
+    root->AddComponent<WidgetShadow>();
+    GameObject* blocks = root->AddChild(GameObject::CreateDetached("Blocks"));
+    blocks->rectTransform().sizeDelta({0, 0});
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildPreviewBlock() {
+    auto root = GameObject::CreateDetached("BlockShadow");
+    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), "Block")), {kCell, kCell});
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildClearPreviewHolder() {
+    auto root = GameObject::CreateDetached("EliminateList");
+    root->rectTransform().sizeDelta({0, 0});
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildFlyingIcon(const char* name, const char* mark) {
+    auto root = GameObject::CreateDetached(name);
+    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), mark)), {kMarkSize, kMarkSize});
+    root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<ImageGold>();
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildSpriteTable() {
+    auto root = GameObject::CreateDetached("SpritesVars");
+    auto* table = root->AddComponent<SpritesVars>();
+    table->guideHandNormal = Sprite("Sprites/Guide/HandNormal");
+    table->guideHandClick = Sprite("Sprites/Guide/HandPressing");
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column)
+            table->allWoodSprite.push_back(
+                Sprite("Sprites/Challenge/Cells/Cell" + std::to_string((column * 3 + row * 5) % 8)));
+    table->onMusicSprite = Sprite("Sprites/Icons/MusicOn");
+    table->offMusicSprite = Sprite("Sprites/Icons/MusicOff");
+    table->onSoundSprite = Sprite("Sprites/Icons/SoundOn");
+    table->offSoundSprite = Sprite("Sprites/Icons/SoundOff");
+    table->tenMidSprite = Sprite("Sprites/UI/Emblems/Ten");
+    table->eightMidSprite = Sprite("Sprites/UI/Emblems/Eight");
+    return root;
+}
+
+}  // namespace
+
+void RegisterBoardContent() {
+    using engine::Resources;
+    Resources::RegisterTemplate(kBoardCellTemplate, BuildCell);
+    Resources::RegisterTemplate("BurloWidgets/block",
+                                [] { return BuildBlock("block", BurloBlock::BlockTypes::Normal); });
+    Resources::RegisterTemplate("BurloWidgets/Heartblock",
+                                [] { return BuildBlock("Heartblock", BurloBlock::BlockTypes::IsHeart); });
+    Resources::RegisterTemplate("BurloWidgets/Tajblock",
+                                [] { return BuildBlock("Tajblock", BurloBlock::BlockTypes::IsTaaj); });
+    Resources::RegisterTemplate("BurloWidgets/BurloWidget", [] { return BuildPiece("BurloWidget", true); });
+    // The challenge piece's own behaviour comes with the challenge screen; until then the template
+    // carries the shared draggable base.
+    Resources::RegisterTemplate("BurloWidgets/Widget", [] { return BuildPiece("Widget", false); });
+    for (const char* look : {"LeftWidget", "RightWidget", "MidWidget", "MidLeftWidget", "MidRightWidget"})
+        Resources::RegisterTemplate(std::string("BurloWidgets/3DWidget/") + look,
+                                    [look] { return BuildTrayLook(look); });
+    Resources::RegisterTemplate("BurloWidgets/3DWidget/LeftShadow", [] {
+        return BuildSideShadow("LeftShadow", "Sprites/Common/3DWidget/LeftShadow");
+    });
+    Resources::RegisterTemplate("BurloWidgets/3DWidget/RightShadow", [] {
+        return BuildSideShadow("RightShadow", "Sprites/Common/3DWidget/RightShadow");
+    });
+    Resources::RegisterTemplate("BurloWidgets/WidgetShadow", BuildPreview);
+    Resources::RegisterTemplate("BurloWidgets/BlockShadow", BuildPreviewBlock);
+    Resources::RegisterTemplate("BurloWidgets/EliminateList", BuildClearPreviewHolder);
+    Resources::RegisterTemplate("Dialog/HeartObj", [] { return BuildFlyingIcon("HeartObj", "Heart"); });
+    Resources::RegisterTemplate("Dialog/TaajObj", [] { return BuildFlyingIcon("TaajObj", "Crown"); });
+    Resources::RegisterTemplate("SpritesVars", BuildSpriteTable);
+}

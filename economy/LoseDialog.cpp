@@ -1,0 +1,79 @@
+#include "economy/LoseDialog.h"
+
+#include <string>
+
+#include "audio/EffectCue.h"
+#include "board/AllTextManager.h"
+#include "board/MainGameController.h"
+#include "economy/LoseDialogContext.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "screens/DialogUtil.h"
+#include "screens/HomeScreen.h"
+#include "screens/MainController.h"
+
+// The lose dialog takes no context, so the framework makes the copy and leaves it unshown: that
+// copy, laid out in place, is the dialog the player sees.
+void LoseDialog::ShowDialog(int32_t score) {
+    DialogUtil::ShowDialogWithContext<LoseDialogContext>("LoseDialog", LoseDialogContext(score));
+}
+
+void LoseDialog::Awake() {
+    engine::Log::Info("Lose");
+    EffectCue::Play(EffectCue::Lose);
+    ShowModePanel();
+}
+
+void LoseDialog::Start() {
+    _instance = this;
+    ShowModePanel();
+}
+
+void LoseDialog::OnEnable() {
+    if (homeButton) homeButton->onClick.AddListener(this, &LoseDialog::GoHome);
+    if (closeButton) closeButton->onClick.AddListener(this, &LoseDialog::GoHome);
+    if (retryButton) retryButton->onClick.AddListener(this, &LoseDialog::Retry);
+}
+
+void LoseDialog::OnDisable() {
+    if (homeButton) homeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
+    if (closeButton) closeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
+    if (retryButton) retryButton->onClick.RemoveListener(this, &LoseDialog::Retry);
+}
+
+void LoseDialog::ShowModePanel() {
+    const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
+    if (ArcadePanel) ArcadePanel->SetActive(arcade);
+    if (LevelPanel) LevelPanel->SetActive(!arcade);
+}
+
+void LoseDialog::Update() {
+    ShowModePanel();
+    if (const AllTextManager* targets = AllTextManager::Instant()) {
+        if (HeartText)
+            HeartText->text(std::to_string(MainController::TotalTarget - targets->HeartBlockBrokenNum));
+        if (TaajText)
+            TaajText->text(std::to_string(MainController::TotalTarget - targets->TaajBlockBrokenNum));
+    }
+    // The marks of the board scene's theme; a scene outside the lists keeps the laid-out marks.
+    const int theme = engine::SceneManager::GetActiveScene().buildIndex() - 1;
+    if (theme >= 0 && theme < static_cast<int>(HeartSprite.size()) && HeartImg)
+        HeartImg->sprite(HeartSprite[theme]);
+    if (theme >= 0 && theme < static_cast<int>(TaajSprite.size()) && TaajImg)
+        TaajImg->sprite(TaajSprite[theme]);
+    if (const MainGameController* game = MainGameController::Instance())
+        if (CoinText) CoinText->text(std::to_string(game->score));
+}
+
+void LoseDialog::GoHome() {
+    EffectCue::Play(EffectCue::Button);
+    HomeScreen::Load();
+}
+
+// The new game starts once the dialog has slid away, not under it.
+void LoseDialog::Retry() {
+    EffectCue::Play(EffectCue::Button);
+    Close([] {
+        if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The lose dialog of a finished board game: go home or retry, with the score and, in Levels mode, the
+// hearts and crowns still to break. It is opened with a context it does not take, so the framework
+// creates it without showing it: it appears at once as laid out and is not on the dialog stack.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "screens/Dialog.h"
+
+class LoseDialog : public Dialog {
+  public:
+    static void ShowDialog(int32_t score);
+
+    static inline engine::Ref<LoseDialog> _instance;  // the lose dialog last started
+
+    engine::Ref<engine::Button> homeButton;
+    engine::Ref<engine::Button> retryButton;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Image> HeartImg;
+    engine::Ref<engine::Image> TaajImg;
+    std::vector<const engine::Sprite*> HeartSprite;  // by scene build index - 1
+    std::vector<const engine::Sprite*> TaajSprite;
+    engine::Ref<engine::Text> HeartText;
+    engine::Ref<engine::Text> TaajText;
+    engine::Ref<engine::Text> CoinText;
+    engine::Ref<engine::GameObject> ArcadePanel;
+    engine::Ref<engine::GameObject> LevelPanel;
+
+    void GoHome();
+    void Retry();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    void ShowModePanel();
+};
