@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "board/BoardDump.h"
+#include "content/BoardContent.h"
+#include "content/DialogTemplates.h"
 #include "content/PlaceholderScene.h"
+#include "content/ThemeScene.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ScriptDump.h"
 
 namespace content {
 
@@ -17,6 +22,12 @@ void RegisterContent() {
         engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
     // Sliced sprites carry their borders (layout units; the SVG buttons are drawn one unit per SVG unit).
     engine::Resources::RegisterSprite({"Sprites/UI/Buttons/Orange", {}, 40, 40, 40, 40, 1});
+
+    // The screens that have their own builders replace the placeholders at their positions.
+    RegisterBoardContent();
+    RegisterDialogContent();
+    RegisterThemeScenes();
+    engine::ScriptDump::AddSection("board", BoardDump);
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {
