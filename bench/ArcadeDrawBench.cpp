@@ -1,7 +1,8 @@
 // The draw of a full arcade board frame with the software renderer, at the canvas's own size
-// (1080 x 1920) and at the offscreen window's (720 x 1280): backdrop, board panel, 100 cells, 100 blocks (a few with heart or crown marks),
-// a tray of three pieces, the score texts and the round buttons. It measures what the backend
-// adds per frame: the draw list built from the tree and turned into pixels. The goal is under 4 ms.
+// (1080 x 1920) and at the offscreen window's (720 x 1280): backdrop, board panel, 100 cells, 100 blocks (a
+// few with heart or crown marks), a tray of three pieces, the score texts and the round buttons. It measures
+// what the backend adds per frame: the draw list built from the tree and turned into pixels. The goal is
+// under 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -58,8 +59,8 @@ void BuildArcadeFrame() {
         }
     for (int piece = 0; piece < 3; ++piece)
         for (int cell = 0; cell < 4; ++cell)
-            Sprite("TrayCell", canvas, {(piece - 1) * 330.0f + (cell % 2) * 56, -620.0f - (cell / 2) * 56}, {76, 76},
-                   theme + "3DWidget/MidWidget");
+            Sprite("TrayCell", canvas, {(piece - 1) * 330.0f + (cell % 2) * 56, -620.0f - (cell / 2) * 56},
+                   {76, 76}, theme + "3DWidget/MidWidget");
     Label(canvas, {0, 760}, "1250", 96);
     Label(canvas, {-300, 860}, "Best 4820", 48);
     Label(canvas, {300, 860}, "150", 48);

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (last["scene"] != scene) {
-        std::printf("FAIL the last dump is in scene %s, expected %s\n", last["scene"].dump().c_str(), scene.c_str());
+        std::printf("FAIL the last dump is in scene %s, expected %s\n", last["scene"].dump().c_str(),
+                    scene.c_str());
         return 1;
     }
     std::printf("ok %ld dumps, last in %s\n", count, scene.c_str());

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr size_t kMinColours = 2000;      // a real frame of wood, art and text has tens of thousands
+constexpr size_t kMinColours = 2000;       // a real frame of wood, art and text has tens of thousands
 constexpr double kMinChangedShare = 0.05;  // of the pixels, for two pictures to count as different
 constexpr int kChangeThreshold = 48;       // summed channel difference that a viewer would notice
 
@@ -82,19 +82,20 @@ int main(int argc, char** argv) {
         pictures.push_back(s);
         const size_t colours = DistinctColours(s);
         const bool sized = s->w == width && s->h == height;
-        std::printf("%s %s: %dx%d, %zu colours\n", sized && colours >= kMinColours ? "ok  " : "FAIL", file, s->w,
-                    s->h, colours);
+        std::printf("%s %s: %dx%d, %zu colours\n", sized && colours >= kMinColours ? "ok  " : "FAIL", file,
+                    s->w, s->h, colours);
         failures += sized && colours >= kMinColours ? 0 : 1;
     }
     if (differ && failures == 0)
         for (size_t i = 1; i < pictures.size(); ++i) {
             const double share = ChangedShare(pictures[i - 1], pictures[i]);
             const bool ok = share >= kMinChangedShare;
-            std::printf("%s %s -> %s: %.1f %% of the pixels changed\n", ok ? "ok  " : "FAIL", files[i - 1], files[i],
-                        share * 100);
+            std::printf("%s %s -> %s: %.1f %% of the pixels changed\n", ok ? "ok  " : "FAIL", files[i - 1],
+                        files[i], share * 100);
             failures += ok ? 0 : 1;
         }
-    for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
+    for (SDL_Surface* s : pictures)
+        SDL_FreeSurface(s);
     std::printf("%d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }
