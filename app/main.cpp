@@ -1,8 +1,11 @@
-// The game binary: reads the command line, picks the backend and runs the frame loop.
-#include <CLI/CLI.hpp>
+// The game binary: reads the command line, picks the backend and runs the frame loop (app/GameRun).
+#include <variant>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Block Puzzle"};
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    auto parsed = app::ParseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    return app::RunGame(std::get<app::RunOptions>(parsed), argc > 0 ? argv[0] : nullptr);
 }

@@ -108,6 +108,13 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     return &it->second;
 }
 
+std::vector<std::string> Resources::TemplatePaths(std::string_view prefix) {
+    std::vector<std::string> paths;
+    for (const auto& [path, tpl] : TheStore().templates)
+        if (path.starts_with(prefix)) paths.push_back(path);
+    return paths;
+}
+
 const Sprite* Resources::LoadSprite(std::string_view path) {
     return Cached(TheStore().sprites, path, "sprite", [&]() -> std::unique_ptr<Sprite> {
         auto file = FindFile(path, {".png", ".svg"});

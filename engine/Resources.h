@@ -26,6 +26,9 @@ struct Sprite {
     std::filesystem::path file;  // .png or .svg
     // Nine-slice borders in layout units (left, bottom, right, top); zero for a plain stretch.
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    // Picture pixels (PNG) or SVG units per layout unit of the borders: where the slices fall in a
+    // picture rendered finer than it is drawn (an artgen PNG of 256 px for a 192-unit frame: 4/3).
+    float pixelsPerUnit = 1;
     bool sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
 };
 
@@ -53,6 +56,8 @@ class Resources {
     static void RegisterText(std::string path, std::string text);
 
     static const Template* LoadTemplate(std::string_view path);
+    // The paths of the registered templates that start with prefix, in path order.
+    static std::vector<std::string> TemplatePaths(std::string_view prefix);
     static const Sprite* LoadSprite(std::string_view path);
     static const AudioClip* LoadAudioClip(std::string_view path);
     static const TextAsset* LoadText(std::string_view path);

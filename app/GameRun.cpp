@@ -1,0 +1,150 @@
+#include "app/GameRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "content/Content.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ScriptRunner.h"
+#include "engine/ScriptSource.h"
+#include "engine/StoredSettings.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlLoop.h"
+
+namespace app {
+namespace {
+
+void RunLog(const std::string& line) {
+    std::fprintf(stderr, "[run] %s\n", line.c_str());
+}
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self;
+    return argv0 ? std::filesystem::absolute(argv0, ec) : std::filesystem::path{};
+}
+
+bool IsSceneInBuild(const std::string& name) {
+    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+        if (engine::SceneManager::NameOfBuildIndex(i) == name) return true;
+    return false;
+}
+
+std::unique_ptr<engine::ScriptSource> OpenScript(const RunOptions& o) {
+    if (o.script == "-") {
+        // Headless, the clock waits for each command; a window keeps drawing while commands come.
+        if (o.mode == Mode::Headless) return std::make_unique<engine::StreamScriptSource>(std::cin);
+        return std::make_unique<engine::BackgroundScriptSource>(std::cin);
+    }
+    auto text = engine::files::ReadAll(o.script);
+    if (!text) return nullptr;
+    return std::make_unique<engine::TextScriptSource>(*text);
+}
+
+// When the run is over: the bounds, the script's quit or end, or, for a headless or offscreen run
+// with nothing to do, after one frame. A window without bounds runs until it is closed.
+class RunControl {
+  public:
+    RunControl(const RunOptions& o, engine::ScriptRunner* runner) : o_(o), runner_(runner) {}
+
+    bool BeforeFrame(float lastFrameSeconds) {
+        elapsed_ += lastFrameSeconds;
+        if (o_.frames && frames_ >= *o_.frames) return false;
+        if (o_.seconds && elapsed_ >= *o_.seconds - 1e-6) return false;
+        if (runner_) {
+            runner_->BeforeFrame(lastFrameSeconds);
+            if (runner_->quitRequested()) return false;
+            if (runner_->finished() && o_.mode != Mode::Window && !o_.frames && !o_.seconds) return false;
+        } else if (o_.mode != Mode::Window && !o_.frames && !o_.seconds && frames_ >= 1) {
+            return false;
+        }
+        ++frames_;
+        return true;
+    }
+    int frames() const { return frames_; }
+    double elapsed() const { return elapsed_; }
+
+  private:
+    const RunOptions& o_;
+    engine::ScriptRunner* runner_;
+    int frames_ = 0;
+    double elapsed_ = 0;
+};
+
+}  // namespace
+
+int RunGame(const RunOptions& o, const char* argv0) {
+    const auto started = std::chrono::steady_clock::now();
+    engine::Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(started.time_since_epoch().count()));
+    if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
+    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+
+    // The SDL side outlives the world: the world's audio backend plays through it.
+    std::optional<engine::sdl::SdlLoop> sdl;
+    if (o.mode != Mode::Headless)
+        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log, started});
+    engine::World world;
+    content::RegisterContent();
+    if (!IsSceneInBuild(o.scene)) {
+        engine::Log::Error("--scene: there is no scene \"" + o.scene +
+                           "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");
+        return 2;
+    }
+    if (sdl) sdl->StartAudio(world);
+
+    std::unique_ptr<engine::ScriptRunner> runner;
+    if (!o.script.empty()) {
+        auto source = OpenScript(o);
+        if (!source) {
+            engine::Log::Error("--script: cannot read \"" + o.script + "\"");
+            return 2;
+        }
+        engine::ScriptRunner::ScreenshotRequest screenshot;
+        if (sdl)
+            screenshot = [&sdl](const std::filesystem::path& file) { return sdl->RequestScreenshot(file); };
+        runner = std::make_unique<engine::ScriptRunner>(world, std::move(source), std::cout, screenshot);
+    }
+    if (o.mode != Mode::Window && !runner && !o.frames && !o.seconds)
+        RunLog("no --frames, --seconds or --script: running one frame");
+
+    // The first scene is built by a frame of no length, so the first frame drawn already shows it.
+    engine::SceneManager::LoadScene(o.scene);
+    world.Step(0);
+    if (sdl) {
+        sdl->Prefetch(world);  // the first scene's pictures decode while the video starts
+        if (!sdl->Open()) return 1;
+    }
+
+    // Each frame: the run control (bounds, then the script's commands, queued as input), then the
+    // world's frame in the order World::Step documents (messages, time, input, Start/Update,
+    // routines, tweens, LateUpdate, draw, end of frame, destruction, scene change). Headless runs
+    // step the virtual clock by exactly 1/60 s; SDL runs step by the measured frame time.
+    RunControl control(o, runner.get());
+    auto beforeFrame = [&control](float last) { return control.BeforeFrame(last); };
+    if (sdl) {
+        sdl->Run(world, beforeFrame);
+    } else {
+        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds)
+            world.Step(engine::World::kFrameSeconds);
+    }
+    world.NotifyQuit();
+    if (o.log)
+        RunLog("ran " + std::to_string(control.frames()) + " frames, " + std::to_string(control.elapsed()) +
+               " s" +
+               (runner && runner->badLines() ? ", " + std::to_string(runner->badLines()) + " script problems"
+                                             : ""));
+    return 0;
+}
+
+}  // namespace app

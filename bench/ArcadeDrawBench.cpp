@@ -1,0 +1,98 @@
+// The draw of a full arcade board frame with the software renderer, at the canvas's own size
+// (1080 x 1920) and at the offscreen window's (720 x 1280): backdrop, board panel, 100 cells, 100 blocks (a
+// few with heart or crown marks), a tray of three pieces, the score texts and the round buttons. It measures
+// what the backend adds per frame: the draw list built from the tree and turned into pixels. The goal is
+// under 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+GameObject* Sprite(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& path) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->rectTransform().anchoredPosition(at);
+    o->rectTransform().sizeDelta(size);
+    o->AddComponent<Image>()->sprite(Resources::LoadSprite(path));
+    return o;
+}
+
+void Label(GameObject* parent, Vec2 at, const std::string& text, float size) {
+    GameObject* o = GameObject::Create("Label", parent);
+    o->rectTransform().anchoredPosition(at);
+    o->rectTransform().sizeDelta({600, size * 1.5f});
+    Text* t = o->AddComponent<Text>();
+    t->text(text);
+    t->fontSize(size);
+    t->outlineColor(Color::Rgb(0x4a2a12));
+    t->outlineWidth(4);
+}
+
+void BuildArcadeFrame() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+    const std::string theme = "Sprites/Themes/Grass/";
+    Sprite("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
+    GameObject* board = Sprite("Board", canvas, {0, 100}, {1000, 1000}, theme + "Board");
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col) {
+            const Vec2 at{(col - 4.5f) * 94, (row - 4.5f) * 94};
+            Sprite("Cell", board, at, {94, 94}, theme + "Cell");
+            GameObject* block = Sprite("Block", board, at, {94, 94}, theme + "Block");
+            if ((row * 10 + col) % 17 == 0) Sprite("Mark", block, {0, 0}, {60, 60}, theme + "Heart");
+        }
+    for (int piece = 0; piece < 3; ++piece)
+        for (int cell = 0; cell < 4; ++cell)
+            Sprite("TrayCell", canvas, {(piece - 1) * 330.0f + (cell % 2) * 56, -620.0f - (cell / 2) * 56},
+                   {76, 76}, theme + "3DWidget/MidWidget");
+    Label(canvas, {0, 760}, "1250", 96);
+    Label(canvas, {-300, 860}, "Best 4820", 48);
+    Label(canvas, {300, 860}, "150", 48);
+    for (int i = 0; i < 3; ++i)
+        Sprite("RoundButton", canvas, {(i - 1) * 200.0f, -860}, {140, 140}, "Sprites/UI/Buttons/WoodRound");
+    Sprite("Pause", canvas, {-440, 860}, {96, 96}, "Sprites/Icons/Pause");
+}
+
+void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
+    Resources::SetAssetRoots(content::DefaultAssetRoots({}));
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    {
+        World world;
+        Screen::Resize(width, height);
+        BuildArcadeFrame();
+        sdl::SdlRenderer drawer(renderer);
+        DrawList list;
+        list.Build(world);
+        drawer.Draw(list);  // the first draw loads every picture; the goal is about the frames after it
+        state.counters["commands"] = static_cast<double>(list.commands().size());
+        for (auto _ : state) {
+            list.Build(world);
+            drawer.Draw(list);
+            drawer.EndFrame();
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_ArcadeFrameDrawSoftware)->Args({1080, 1920})->Args({720, 1280})->Unit(benchmark::kMillisecond);
+
+}  // namespace

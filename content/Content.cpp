@@ -1,0 +1,47 @@
+#include "content/Content.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "board/BoardDump.h"
+#include "content/BoardContent.h"
+#include "content/DialogTemplates.h"
+#include "content/PlaceholderScene.h"
+#include "content/ThemeScene.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ScriptDump.h"
+
+namespace content {
+
+void RegisterContent() {
+    // Positions 1 and 3 are the 8 x 8 boards; the order is part of the game's rules.
+    const char* const buildList[] = {"Main",       "GrassTheme", "SandTheme", "IceTheme",
+                                     "SpaceTheme", "Game",       "PlayScene"};
+    for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
+        engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
+    // Sliced sprites carry their borders (layout units; the SVG buttons are drawn one unit per SVG unit).
+    engine::Resources::RegisterSprite({"Sprites/UI/Buttons/Orange", {}, 40, 40, 40, 40, 1});
+
+    // The screens that have their own builders replace the placeholders at their positions.
+    RegisterBoardContent();
+    RegisterDialogContent();
+    RegisterThemeScenes();
+    engine::ScriptDump::AddSection("board", BoardDump);
+}
+
+std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {
+    std::vector<std::filesystem::path> candidates;
+    if (!executable.empty()) candidates.push_back(executable.parent_path() / "assets");
+    candidates.emplace_back(BP_GENERATED_ASSETS);
+    candidates.emplace_back(BP_SOURCE_ASSETS);
+    std::vector<std::filesystem::path> roots;
+    for (const auto& folder : candidates) {
+        std::error_code ec;
+        const bool seen = std::find(roots.begin(), roots.end(), folder) != roots.end();
+        if (!seen && std::filesystem::is_directory(folder, ec)) roots.push_back(folder);
+    }
+    return roots;
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// Everything an editor would hold, registered in one explicit call: the build list of scenes and,
+// as they arrive, the templates and sprite borders. Call it after the World is made (a fresh world
+// forgets templates) and after SetAssetRoots, or with DefaultAssetRoots.
+#include <filesystem>
+#include <vector>
+
+namespace content {
+
+void RegisterContent();
+
+// Where the game's files are: the assets beside the executable (a relocated build), the build's
+// generated assets, then the committed ones. Folders that do not exist are left out.
+std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable);
+
+}  // namespace content

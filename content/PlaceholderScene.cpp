@@ -1,0 +1,120 @@
+#include "content/PlaceholderScene.h"
+
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+
+namespace content {
+namespace {
+using namespace engine;
+
+// The backdrop and block art of a scene: the theme of a board scene, the home art otherwise.
+std::string ThemeOf(int buildIndex) {
+    switch (buildIndex) {
+        case 1:
+            return "Grass";
+        case 2:
+            return "Sand";
+        case 3:
+            return "Ice";
+        case 4:
+            return "Space";
+        default:
+            return "";
+    }
+}
+
+GameObject* Place(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->rectTransform().anchoredPosition(at);
+    o->rectTransform().sizeDelta(size);
+    return o;
+}
+
+Text* Label(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
+    GameObject* o = Place(name, parent, at, {1000, size * 1.6f});
+    Text* label = o->AddComponent<Text>();
+    label->text(text);
+    label->fontSize(size);
+    label->color(Color::Rgb(0xfff4dc));
+    label->outlineColor(Color::Rgb(0x4a2a12, 0.9f));
+    label->outlineWidth(size * 0.06f);
+    return label;
+}
+
+// The click has to outlive the scene it unloads, so its source lives in the persistent scene.
+AudioSource* ClickSource() {
+    if (GameObject* existing = GameObject::FindInScenes("PlaceholderClick"))
+        return existing->GetComponent<AudioSource>();
+    GameObject* o = GameObject::Create("PlaceholderClick");
+    DontDestroyOnLoad(o);
+    return o->AddComponent<AudioSource>();
+}
+
+void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
+    GameObject* o = Place(scene, parent, at, {440, 130});
+    Image* plank = o->AddComponent<Image>();
+    plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
+    plank->type(Image::Type::Sliced);
+    Text* label = Label("Label", o, {0, 4}, scene, 46);
+    label->rectTransform().sizeDelta({420, 110});
+    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, scene] {
+        if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
+        SceneManager::LoadScene(scene);
+    }));
+}
+
+}  // namespace
+
+void BuildPlaceholderScene(Scene& scene) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+
+    const std::string theme = ThemeOf(scene.buildIndex());
+    GameObject* backdrop = Place("Background", canvas, {0, 0}, {0, 0});
+    backdrop->rectTransform().Stretch();
+    backdrop->AddComponent<Image>()->sprite(Resources::LoadSprite(
+        theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background"));
+
+    Label("Title", canvas, {0, 640}, "Block Puzzle", 120);
+    Label("SceneName", canvas, {0, 480}, scene.name(), 64);
+
+    // A row of the theme's blocks, so the scene shows its wood.
+    GameObject* blocks = Place("Blocks", canvas, {0, 250}, {0, 0});
+    const Sprite* block =
+        Resources::LoadSprite("Sprites/Themes/" + (theme.empty() ? "Grass" : theme) + "/Block");
+    for (int i = 0; i < 5; ++i) {
+        GameObject* b = Place("Block" + std::to_string(i), blocks, {(i - 2) * 120.0f, 0}, {110, 110});
+        b->rectTransform().localRotation((i - 2) * 6.0f);
+        b->AddComponent<Image>()->sprite(block);
+    }
+
+    const AudioClip* click = Resources::LoadAudioClip("Sounds/Effect/button");
+    GameObject* buttons = Place("Scenes", canvas, {0, -300}, {1000, 700});
+    int slot = 0;
+    for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+        const std::string name = SceneManager::NameOfBuildIndex(index);
+        if (index == scene.buildIndex() || name.empty()) continue;
+        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name, click);
+        ++slot;
+    }
+
+    GameObject* music = GameObject::Create("Music", canvas);
+    AudioSource* source = music->AddComponent<AudioSource>();
+    source->clip(
+        Resources::LoadAudioClip(scene.buildIndex() == 0 ? "Sounds/Music/home" : "Sounds/Music/play"));
+    source->loop(true);
+    source->volume(0.6f);
+    source->playOnAwake(true);
+}
+
+}  // namespace content

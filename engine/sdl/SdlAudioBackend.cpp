@@ -1,0 +1,105 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warn(std::string("audio: no sound device (") + Mix_GetError() + "); the game plays silently");
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
+    const std::string file = clip.file.string();
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    if (!chunk)
+        Log::Warn("audio: clip \"" + clip.path + "\" cannot be played (" +
+                  (file.empty() ? std::string("no file") : std::string(Mix_GetError())) + ")");
+    return chunks_.emplace(file, chunk).first->second.get();
+}
+
+int SdlAudioBackend::ChannelOf(Voice voice) const {
+    if (voice == 0) return -1;
+    const auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+}
+
+AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+        // Every channel is busy: the cue is dropped, which a player barely notices; say so once.
+        if (reportedFull_.insert(clip.path).second)
+            Log::Warn("audio: all " + std::to_string(kChannels) + " channels busy, \"" + clip.path +
+                      "\" dropped");
+        return 0;
+    }
+    const Voice voice = next_++;
+    channelVoice_[channel] = voice;
+    channelPaused_[channel] = false;
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (allPaused_) Mix_Pause(channel);
+    return voice;
+}
+
+void SdlAudioBackend::Stop(Voice voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelVoice_[channel] = 0;
+}
+
+void SdlAudioBackend::SetVolume(Voice voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    channelPaused_[channel] = paused;
+    if (paused)
+        Mix_Pause(channel);
+    else if (!allPaused_)
+        Mix_Resume(channel);
+}
+
+bool SdlAudioBackend::IsPlaying(Voice voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && !allPaused_ && !channelPaused_[channel] && Mix_Playing(channel) != 0;
+}
+
+void SdlAudioBackend::PauseAll(bool paused) {
+    allPaused_ = paused;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (paused)
+            Mix_Pause(channel);
+        else if (!channelPaused_[channel])
+            Mix_Resume(channel);
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,41 @@
+#pragma once
+// SDL events to the engine: the mouse is finger 0 (only while its left button is down); touch
+// fingers take the lowest free finger numbers, so the event system counts the fingers down; Esc
+// (and a keyboard's Back key) is the back key; F11 toggles fullscreen; focus loss and gain become
+// the focus notification, minimise and restore the pause notification; the window's close is quit.
+// Positions arrive in window points and leave in drawable pixels (they differ on high-DPI screens).
+#include <map>
+
+#include "engine/Math.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+class SdlInput {
+  public:
+    SdlInput(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    // Handles one event; returns false when it asks the run to end.
+    bool Handle(const SDL_Event& event, World& world);
+    // Window pixels changed (resize, display change): tells Screen.
+    void UpdateScreenSize();
+
+  private:
+    Vec2 FromWindowPoint(float x, float y) const;
+    int FingerFor(long long touchFinger, bool pressing);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+    std::map<long long, int> fingers_;  // SDL finger id -> engine finger number
+};
+
+}  // namespace engine::sdl

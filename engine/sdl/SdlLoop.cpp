@@ -1,0 +1,223 @@
+#include "engine/sdl/SdlLoop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/DrawList.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+namespace {
+
+// An offscreen window is a fixed portrait size: big enough to judge a screenshot, cheap to save.
+constexpr int kOffscreenWidth = 720, kOffscreenHeight = 1280;
+
+void RunLog(bool on, const std::string& line) {
+    if (on) std::fprintf(stderr, "[run] %s\n", line.c_str());
+}
+
+}  // namespace
+
+struct SdlLoop::Impl {
+    SdlOptions options;
+    bool sdlStarted = false, audioStarted = false;
+    PictureDecoder decoder;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> drawer;
+    std::unique_ptr<SdlInput> input;
+    DrawList list;
+    std::optional<std::filesystem::path> screenshot;
+    bool presentedOnce = false;
+
+    void DrawFrame(World& world);
+    void SaveScreenshot(const std::filesystem::path& file);
+};
+
+SdlLoop::SdlLoop(SdlOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = options;
+    if (options.offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+}
+
+SdlLoop::~SdlLoop() {
+    Impl& s = *impl_;
+    s.drawer.reset();
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    if (s.sdlStarted) SDL_Quit();
+}
+
+bool SdlLoop::Open() {
+    Impl& s = *impl_;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too
+    // Offscreen there is no GPU to spare the CPU: the software renderer draws with exact-size
+    // pictures and keeps far less than Mesa's GL (SDL_RENDER_DRIVER still overrides).
+    if (s.options.offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    s.sdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("video cannot start: ") + SDL_GetError() +
+                   " (no display? try --offscreen or --headless)");
+        return false;
+    }
+
+    int width = kOffscreenWidth, height = kOffscreenHeight;
+    if (!s.options.offscreen) {
+        // Portrait at most 90 % of the usable display height.
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::max(480, usable.h * 9 / 10);
+        width = height * 9 / 16;
+    }
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.options.offscreen ? 0 : SDL_WINDOW_SHOWN);
+    s.window = SDL_CreateWindow("Block Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags);
+    if (!s.window) {
+        Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(s.window, 270, 480);
+    const Uint32 rendererFlags =
+        s.options.offscreen ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    if (TTF_Init() != 0) Log::Warn(std::string("text cannot start: ") + TTF_GetError());
+    s.drawer = std::make_unique<SdlRenderer>(s.renderer, &s.decoder);
+    s.input = std::make_unique<SdlInput>(s.window, s.renderer);
+    s.input->UpdateScreenSize();
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    RunLog(s.options.log, std::string("video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
+                              ", audio " + (s.audioStarted ? SDL_GetCurrentAudioDriver() : "none"));
+    return true;
+}
+
+void SdlLoop::StartAudio(World& world) {
+    Impl& s = *impl_;
+    s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    s.sdlStarted = true;  // SDL_Quit undoes any part of SDL that started
+    if (!s.audioStarted) {
+        Log::Warn(std::string("audio cannot start: ") + SDL_GetError() + "; playing silently");
+        return;
+    }
+    if (auto backend = SdlAudioBackend::Open()) world.audio().SetBackend(std::move(backend));
+}
+
+void SdlLoop::Prefetch(World& world) {
+    std::vector<std::filesystem::path> files;
+    Impl& s = *impl_;
+    s.list.Build(world);
+    for (const DrawCommand& cmd : s.list.commands())
+        if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
+            std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
+            files.push_back(cmd.sprite->file);
+    s.decoder.Prefetch(std::move(files));
+}
+
+void SdlLoop::Impl::DrawFrame(World& world) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;  // nothing to see; save the work
+    list.Build(world);
+    drawer->Draw(list);
+    if (screenshot) {
+        SaveScreenshot(*screenshot);
+        screenshot.reset();
+    }
+    SDL_RenderPresent(renderer);
+    drawer->EndFrame();
+    if (!presentedOnce) {
+        presentedOnce = true;
+        const auto elapsed = std::chrono::steady_clock::now() - options.started;
+        RunLog(options.log, "first frame presented after " +
+                                std::to_string(std::chrono::duration<double, std::milli>(elapsed).count()) +
+                                " ms");
+    }
+}
+
+void SdlLoop::Impl::SaveScreenshot(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Error(std::string("screenshot: ") + SDL_GetError());
+        return;
+    }
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    const std::filesystem::path partial = file.string() + ".partial";
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(shot, partial.string().c_str()) == 0;
+    SDL_FreeSurface(shot);
+    std::error_code ec;
+    if (saved) std::filesystem::rename(partial, file, ec);
+    if (!saved || ec) {
+        std::filesystem::remove(partial, ec);
+        Log::Error("screenshot " + file.string() +
+                   " could not be saved: " + (read ? IMG_GetError() : SDL_GetError()));
+    }
+}
+
+bool SdlLoop::RequestScreenshot(const std::filesystem::path& file) {
+    if (!impl_->renderer) return false;
+    impl_->screenshot = file;
+    return true;
+}
+
+void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
+    Impl& s = *impl_;
+    s.input->UpdateScreenSize();  // a fresh world assumes a window of the canvas's size
+    world.SetDrawHook([&s, &world] { s.DrawFrame(world); });
+    RunFrames(s, world, beforeFrame);
+    world.SetDrawHook(nullptr);
+}
+
+void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 lastStart = 0;
+    double deadline = 0;  // seconds on the performance clock when the next frame may start
+    float lastFrame = 0;
+    while (beforeFrame(lastFrame)) {
+        bool open = true;
+        for (SDL_Event e; SDL_PollEvent(&e);)
+            open = s.input->Handle(e, world) && open;
+        if (!open) return;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const float frame =
+            lastStart ? static_cast<float>((start - lastStart) / ticksPerSecond) : World::kFrameSeconds;
+        lastStart = start;
+        world.Step(frame);
+        lastFrame = frame;
+
+        // Pace to the target rate on a running deadline, so the average is exact even though a
+        // sleep is only good to a millisecond; after a stall the deadline starts afresh.
+        const double budget = 1.0 / Application::targetFrameRate();
+        const double now = SDL_GetPerformanceCounter() / ticksPerSecond;
+        deadline = (deadline == 0 || now > deadline + budget) ? now + budget : deadline + budget;
+        if (deadline > now) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,276 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr SDL_Color kLetterbox{0x2b, 0x1a, 0x10, 0xff};  // dark wood around the canvas
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+unsigned RgbOf(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return static_cast<unsigned>(s.r) << 16 | static_cast<unsigned>(s.g) << 8 | s.b;
+}
+
+// Layout units of the graphic's own space to window pixels.
+struct Mapping {
+    Affine world;
+    SDL_FPoint operator()(Vec2 local) const {
+        const Vec2 p = Screen::ToScreen(world.Apply(local));
+        return {p.x, p.y};
+    }
+    // Window pixels per local unit along x and y.
+    Vec2 PixelScale() const {
+        const float s = Screen::scale();
+        return {std::hypot(world.a, world.b) * s, std::hypot(world.c, world.d) * s};
+    }
+};
+
+// A grid of quads in local space with their texture coordinates, drawn in one call.
+class Mesh {
+  public:
+    void Quad(const Mapping& map, Rect area, Rect uv, SDL_Color color) {
+        if (area.max.x <= area.min.x || area.max.y <= area.min.y) return;
+        // Texture v runs down while layout y runs up: the top of the area takes uv.min.y.
+        Corners({map({area.min.x, area.max.y}), map({area.max.x, area.max.y}), map({area.max.x, area.min.y}),
+                 map({area.min.x, area.min.y})},
+                uv, color);
+    }
+    // A window-pixel rectangle, top-left and bottom-right.
+    void PixelQuad(SDL_FPoint topLeft, SDL_FPoint bottomRight, Rect uv, SDL_Color color) {
+        Corners({topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}}, uv, color);
+    }
+    // Corners clockwise on screen from the top-left.
+    void Corners(const std::array<SDL_FPoint, 4>& corners, Rect uv, SDL_Color color) {
+        const int base = static_cast<int>(vertices_.size());
+        const Vec2 coords[4] = {
+            {uv.min.x, uv.min.y}, {uv.max.x, uv.min.y}, {uv.max.x, uv.max.y}, {uv.min.x, uv.max.y}};
+        for (int i = 0; i < 4; ++i)
+            vertices_.push_back({corners[i], color, {coords[i].x, coords[i].y}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices_.push_back(base + i);
+    }
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+        if (vertices_.empty()) return;
+        SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+
+  private:
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// The three spans of one axis of a nine-slice: border, stretched middle, border. Borders that do not
+// fit the rectangle shrink together, as a small button keeps its rounded ends.
+std::array<float, 4> Spans(float min, float max, float lowBorder, float highBorder) {
+    const float size = max - min;
+    const float total = lowBorder + highBorder;
+    const float shrink = total > size && total > 0 ? size / total : 1;
+    return {min, min + lowBorder * shrink, max - highBorder * shrink, max};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer) {}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    const Vec2 origin = Screen::canvasOrigin();
+    const float s = Screen::scale();
+    // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
+    const int left = static_cast<int>(std::lround(origin.x)), top = static_cast<int>(std::lround(origin.y));
+    const SDL_Rect canvas{left, top,
+                          static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
+                          static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    if (sprites_.exactSizes() && CoversCanvas(list)) {
+        // Clearing costs a pass over every pixel on the CPU: only the bars around a covered canvas.
+        const int w = Screen::width(), h = Screen::height();
+        const SDL_Rect bars[4] = {{0, 0, w, canvas.y},
+                                  {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
+                                  {0, canvas.y, canvas.x, canvas.h},
+                                  {canvas.x + canvas.w, canvas.y, w - canvas.x - canvas.w, canvas.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    for (const DrawCommand& cmd : list.commands()) {
+        if (cmd.kind == DrawCommand::Kind::Text)
+            DrawText(cmd);
+        else
+            DrawSprite(cmd);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawList& list) {
+    if (list.commands().empty()) return false;
+    const DrawCommand& first = list.commands().front();
+    if (first.kind != DrawCommand::Kind::Sprite || !first.sprite || first.color.a < 1 ||
+        first.imageType != Image::Type::Simple || first.preserveAspect || first.world.b != 0 ||
+        first.world.c != 0)
+        return false;
+    if (!sprites_.IsOpaque(*first.sprite)) return false;
+    const Vec2 a = first.world.Apply(first.rect.min), b = first.world.Apply(first.rect.max);
+    const float halfW = Screen::kLayoutWidth * 0.5f, halfH = Screen::kLayoutHeight * 0.5f;
+    return std::min(a.x, b.x) <= -halfW && std::max(a.x, b.x) >= halfW && std::min(a.y, b.y) <= -halfH &&
+           std::max(a.y, b.y) >= halfH;
+}
+
+void SdlRenderer::EndFrame() {
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
+    const Mapping map{cmd.world};
+    const SDL_Color color = ToSdl(cmd.color);
+    Rect area = cmd.rect;
+    Mesh mesh;
+    if (!cmd.sprite) {  // a plain rectangle of the colour
+        mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
+        mesh.Draw(renderer_, nullptr);
+        return;
+    }
+    const Vec2 natural = sprites_.NaturalSize(*cmd.sprite);
+    const bool upright = map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
+    if (natural.x <= 0 || natural.y <= 0) return;  // missing file: reported once, drawn as nothing
+    const Vec2 pixelScale = map.PixelScale();
+    const bool sliced = cmd.imageType == Image::Type::Sliced && cmd.sprite->sliced();
+
+    if (cmd.preserveAspect && !sliced) {
+        const Vec2 size = area.size();
+        const float fit = std::min(size.x / natural.x, size.y / natural.y);
+        const Vec2 half = natural * (fit * 0.5f);
+        const Vec2 c = area.center();
+        area = {c - half, c + half};
+    }
+    // Sliced SVGs are rasterised at their own proportions, so the corners keep their shape;
+    // everything else at the size it covers on screen.
+    const float unitsPerLayout = cmd.sprite->pixelsPerUnit > 0 ? cmd.sprite->pixelsPerUnit : 1;
+    Vec2 wanted =
+        sliced ? natural * (std::max(pixelScale.x, pixelScale.y) / unitsPerLayout) : area.size() * pixelScale;
+    // Where pictures come at their exact size, an upright plain sprite lands on whole pixels, so it is
+    // copied rather than stretched.
+    const bool snap = sprites_.exactSizes() && upright && cmd.imageType == Image::Type::Simple;
+    SDL_FPoint topLeft{}, bottomRight{};
+    if (snap) {
+        const SDL_FPoint a = map({area.min.x, area.max.y}), b = map({area.max.x, area.min.y});
+        topLeft = {std::round(a.x), std::round(a.y)};
+        bottomRight = {std::round(b.x), std::round(b.y)};
+        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+        wanted = {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    const SpriteTextures::Picture* picture = sprites_.Get(*cmd.sprite, wanted);
+    if (!picture) return;
+    const bool blend = !(picture->opaque && color.a == 255);
+    SDL_SetTextureBlendMode(picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+
+    if (sliced) {
+        // Borders in layout units; in texture coordinates they are the same part of the picture's own size.
+        const Sprite& sp = *cmd.sprite;
+        const auto xs = Spans(area.min.x, area.max.x, sp.borderLeft, sp.borderRight);
+        const auto ys = Spans(area.min.y, area.max.y, sp.borderBottom, sp.borderTop);
+        const float nu = unitsPerLayout / natural.x, nv = unitsPerLayout / natural.y;
+        const std::array<float, 4> us{0, sp.borderLeft * nu, 1 - sp.borderRight * nu, 1};
+        const std::array<float, 4> vs{1, 1 - sp.borderBottom * nv, sp.borderTop * nv, 0};  // bottom up
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const Rect piece{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
+                const Rect uv{{us[col], vs[row + 1]}, {us[col + 1], vs[row]}};
+                if (sprites_.exactSizes() && upright) {
+                    // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
+                    const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
+                    mesh.PixelQuad({std::round(a.x), std::round(a.y)}, {std::round(b.x), std::round(b.y)}, uv,
+                                   color);
+                } else {
+                    mesh.Quad(map, piece, uv, color);
+                }
+            }
+    } else if (cmd.imageType == Image::Type::Filled) {
+        const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+        if (cmd.fillMethod == Image::FillMethod::Horizontal) {
+            area.max.x = area.min.x + area.size().x * f;
+            mesh.Quad(map, area, {{0, 0}, {f, 1}}, color);
+        } else {
+            area.max.y = area.min.y + area.size().y * f;
+            mesh.Quad(map, area, {{0, 1 - f}, {1, 1}}, color);
+        }
+    } else if (snap) {
+        mesh.PixelQuad(topLeft, bottomRight, {{0, 0}, {1, 1}}, color);
+    } else {
+        mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
+    }
+    mesh.Draw(renderer_, picture->texture);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& cmd) {
+    const Mapping map{cmd.world};
+    const Vec2 pixelScale = map.PixelScale();
+    const float k = std::max(pixelScale.x, pixelScale.y);  // window pixels per local unit
+    if (k <= 0 || cmd.fontSize <= 0) return;
+    TextTextures::Request request;
+    request.text = cmd.text;
+    request.style = cmd.style;
+    request.align = cmd.align;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(cmd.fontSize * k)));
+    request.wrapWidth = std::max(0, static_cast<int>(std::floor(cmd.rect.size().x * k)));
+    if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
+    const TextTextures::Rendered* fill = texts_.Get(request);
+    if (!fill) return;
+    // The texture's size in local units; the size bucket rounds, so scale back to the asked size.
+    const float unitsPerPixel = cmd.fontSize / static_cast<float>(request.pixelSize);
+    auto place = [&](const TextTextures::Rendered& r, float grow) {
+        const Vec2 size{r.width * unitsPerPixel, r.height * unitsPerPixel};
+        const Rect& box = cmd.rect;
+        float left = box.center().x - size.x * 0.5f;
+        if (cmd.align == Text::Align::Left) left = box.min.x - grow;
+        if (cmd.align == Text::Align::Right) left = box.max.x - size.x + grow;
+        const float bottom = box.center().y - size.y * 0.5f;
+        return Rect{{left, bottom}, {left + size.x, bottom + size.y}};
+    };
+    // Text textures are made at the pixel size they are drawn; where stretching costs (the software
+    // renderer) an upright text lands on whole pixels and is copied unscaled.
+    const bool snap =
+        sprites_.exactSizes() && map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
+    auto draw = [&](const TextTextures::Rendered& r, float grow, Color color) {
+        if (sprites_.exactSizes()) color = {1, 1, 1, color.a};  // the glyphs carry the colour
+        Mesh mesh;
+        const Rect area = place(r, grow);
+        if (snap) {
+            const SDL_FPoint at = map({area.min.x, area.max.y});
+            const SDL_FPoint topLeft{std::round(at.x), std::round(at.y)};
+            mesh.PixelQuad(topLeft, {topLeft.x + r.width, topLeft.y + r.height}, {{0, 0}, {1, 1}},
+                           ToSdl(color));
+        } else {
+            mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
+        }
+        mesh.Draw(renderer_, r.texture);
+    };
+    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
+        request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
+        if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
+        if (const TextTextures::Rendered* outline = texts_.Get(request))
+            draw(*outline, request.outline * unitsPerPixel, cmd.outlineColor);
+    }
+    draw(*fill, 0, cmd.color);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Turns a frame's draw list into pixels on an SDL renderer. Every command becomes textured
+// triangles with vertex colours (SDL_RenderGeometry), which gives rotation about the pivot, scale,
+// tint and alpha in one path; sliced sprites are nine quads, filled ones a cropped quad. Layout
+// units map to window pixels through Screen, so the canvas is letterboxed: the window is cleared
+// to dark wood and drawing is clipped to the canvas.
+#include <memory>
+
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextTextures.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class DrawList;
+struct DrawCommand;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer {
+  public:
+    explicit SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
+
+    // Clears the window and draws the list; the caller presents.
+    void Draw(const DrawList& list);
+    // Frees cached textures that were not drawn lately; once per frame.
+    void EndFrame();
+
+    SpriteTextures& sprites() { return sprites_; }
+
+  private:
+    // Whether the first command is an opaque backdrop over the whole canvas.
+    bool CoversCanvas(const DrawList& list);
+    void DrawSprite(const DrawCommand& cmd);
+    void DrawText(const DrawCommand& cmd);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+};
+
+}  // namespace engine::sdl

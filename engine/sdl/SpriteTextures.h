@@ -1,0 +1,89 @@
+#pragma once
+// Textures of sprites, by file. A PNG is loaded once at its own size. An SVG is rasterised at the
+// size it is drawn on screen, rounded up to a multiple of 32 pixels, so it stays crisp at any
+// window size without a new rasterisation for every pixel of a tween; rasterisations not drawn for
+// a few seconds are freed. A file that cannot be loaded is reported once and drawn as nothing.
+// Opaque pictures are remembered, so the renderer can copy them without blending (much cheaper in
+// the software renderer, where the backdrop is two million pixels).
+//
+// The software renderer scales and blends pixel by pixel on the CPU, so there every picture is made
+// at the exact pixel size it is drawn (PNGs scaled once with a linear filter, SVGs rasterised at that
+// size) and the renderer draws it unscaled at whole pixels: a plain copy instead of a stretch.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+struct Sprite;
+}
+
+namespace engine::sdl {
+
+class PictureDecoder;
+
+class SpriteTextures {
+  public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // texture pixels
+        bool opaque = false;
+    };
+
+    // decoder: where prefetched PNGs come from; nullptr decodes every file when first drawn.
+    explicit SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The picture's own size: PNG pixels or SVG units; nullopt-like {0,0} when it cannot load.
+    Vec2 NaturalSize(const Sprite& sprite);
+    // Whether every pixel of the picture is opaque (false for pictures that cannot load).
+    bool IsOpaque(const Sprite& sprite);
+    // A texture for the sprite drawn at about this many screen pixels; nullptr when unloadable.
+    const Picture* Get(const Sprite& sprite, Vec2 screenPixels);
+
+    void EndFrame();  // frees rasterisations that have not been drawn for a while
+    // Whether pictures are made at the exact size asked (the software renderer).
+    bool exactSizes() const { return exactSizes_; }
+    size_t textureCount() const { return pictures_.size(); }
+
+    static constexpr int kBucket = 32;
+    static constexpr int kMaxPixels = 4096;
+    static constexpr int kKeepFrames = 300;
+
+  private:
+    struct Source {
+        bool svg = false;
+        bool failed = false;
+        std::string bytes;  // SVG text
+        Vec2 natural;
+        SDL_Surface* pixels = nullptr;  // a PNG's own pixels, kept for exact sizes
+        bool opaque = false;
+    };
+    struct Entry {
+        Picture picture;
+        int lastUsed = 0;
+        bool evictable = false;
+    };
+    Source& SourceOf(const Sprite& sprite);
+    // Takes the surface; opaque: known already (nullopt: look at the pixels).
+    const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable,
+                          std::optional<bool> opaque);
+
+    SDL_Renderer* renderer_;
+    PictureDecoder* decoder_;
+    bool exactSizes_ = false;
+    std::map<std::string, Source> sources_;  // by file
+    std::map<std::string, Entry> pictures_;  // by file, and size for SVGs
+    int frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,40 @@
+# End-to-end: the game binary itself, driven by scripts. Offscreen it takes screenshots that must be
+# real pictures that change when the scene does; headless, its standard output must be dumps only.
+add_executable(bp_check_png ${CMAKE_CURRENT_SOURCE_DIR}/e2e/check_png.cpp)
+target_link_libraries(bp_check_png PRIVATE PkgConfig::SDL2)
+add_executable(bp_check_dump ${CMAKE_CURRENT_SOURCE_DIR}/e2e/check_dump.cpp)
+target_link_libraries(bp_check_dump PRIVATE nlohmann_json::nlohmann_json)
+
+set(BP_E2E_DIR ${CMAKE_CURRENT_BINARY_DIR}/e2e)
+file(MAKE_DIRECTORY ${BP_E2E_DIR})
+
+# The game and its generated assets must be built before the runs (a no-op when they are).
+set(BP_E2E_TARGETS blockpuzzle bp_check_png bp_check_dump)
+if(TARGET game_assets)
+    list(APPEND BP_E2E_TARGETS game_assets)
+endif()
+add_test(NAME e2e.Build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${BP_E2E_TARGETS})
+set_tests_properties(e2e.Build PROPERTIES FIXTURES_SETUP bp_e2e_built)
+
+# Under AddressSanitizer the SDL run reports allocations that the video and audio drivers keep
+# until exit (from libraries already unloaded, so no suppression can name them); our own code's
+# leaks are checked by the unit tests and the headless run, which load no drivers.
+add_test(NAME e2e.OffscreenScreenshots
+         COMMAND bash -c "set -euo pipefail; rm -rf data *.png state.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data --seconds 20 \
+                              --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/offscreen.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ main.png grass.png
+                          grep -q '\"scene\": \"GrassTheme\"' state.json"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+
+add_test(NAME e2e.HeadlessScriptFromStandardInput
+         COMMAND bash -c "set -euo pipefail
+                          '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-headless --script - \
+                              < '${CMAKE_CURRENT_SOURCE_DIR}/e2e/headless.txt' 2> headless.log \
+                              | '$<TARGET_FILE:bp_check_dump>' SandTheme 2
+                          grep -q 'script line 3: unknown command' headless.log
+                          grep -q 'script line 5: screenshot is unavailable' headless.log"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+
+set_tests_properties(e2e.OffscreenScreenshots e2e.HeadlessScriptFromStandardInput
+                     PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)

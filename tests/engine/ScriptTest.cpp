@@ -1,0 +1,95 @@
+// The play-script parser: every command's form, and the lines it must turn down with a reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ScriptCommand.h"
+
+using namespace engine;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+TEST(ScriptParse, BlankLinesAndCommentsAreNothing) {
+    for (const char* line : {"", "   ", "\t\r", "# a note", "   #tap Board"}) {
+        const ParsedScriptLine parsed = ParseScriptLine(line, 1);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    struct Case {
+        const char* line;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"wait 0.5", Kind::Wait},      {"tap PlayButton", Kind::Tap},
+        {"press 10 -20", Kind::Press}, {"move -3.5 4e2", Kind::Move},
+        {"release", Kind::Release},    {"drag A 1,2 0.25", Kind::Drag},
+        {"key back", Kind::Back},      {"screenshot a.png", Kind::Screenshot},
+        {"dump -", Kind::Dump},        {"  quit  ", Kind::Quit},
+    };
+    for (const Case& c : cases) {
+        const ParsedScriptLine parsed = ParseScriptLine(c.line, 7);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.command->line, 7);
+    }
+}
+
+TEST(ScriptParse, KeepsTheArguments) {
+    EXPECT_FLOAT_EQ(ParseScriptLine("wait 2.25", 1).command->seconds, 2.25f);
+    const ScriptCommand press = *ParseScriptLine("press 10 -20", 1).command;
+    EXPECT_EQ(press.point, (Vec2{10, -20}));
+    // Names and paths run to the end of the line, so they may hold spaces.
+    EXPECT_EQ(ParseScriptLine("tap Canvas/Dialog/Ok Button ", 1).command->argument,
+              "Canvas/Dialog/Ok Button");
+    EXPECT_EQ(ParseScriptLine("screenshot shots/first frame.png", 1).command->argument,
+              "shots/first frame.png");
+
+    const ScriptCommand drag = *ParseScriptLine("drag Canvas/Piece -100.5,200 0.3", 1).command;
+    EXPECT_EQ(drag.from.object, "Canvas/Piece");
+    EXPECT_FALSE(drag.from.point);
+    ASSERT_TRUE(drag.to.point);
+    EXPECT_EQ(*drag.to.point, (Vec2{-100.5f, 200}));
+    EXPECT_TRUE(drag.to.object.empty());
+    EXPECT_FLOAT_EQ(drag.seconds, 0.3f);
+}
+
+TEST(ScriptParse, TurnsDownBadLinesWithAReason) {
+    struct Case {
+        const char* line;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command \"jump\""},
+        {"wait", "wait takes one number"},
+        {"wait soon", "not \"soon\""},
+        {"wait -1", "0 to 600"},
+        {"wait 601", "0 to 600"},
+        {"wait nan", "not \"nan\""},
+        {"wait inf", "not \"inf\""},
+        {"wait 1x", "not \"1x\""},
+        {"wait 1 2", "wait takes one number"},
+        {"tap", "tap takes an object"},
+        {"press 1", "press takes two numbers"},
+        {"press 1 y", "press takes two numbers"},
+        {"move 1 2 3", "move takes two numbers"},
+        {"release now", "release takes nothing"},
+        {"quit 0", "quit takes nothing"},
+        {"drag A B", "drag takes FROM TO SECONDS"},
+        {"drag 1,x B 1", "X,Y with two numbers"},
+        {"drag A B -2", "0 to 600"},
+        {"key enter", "key takes \"back\""},
+        {"screenshot", "screenshot takes a file path"},
+        {"dump", "dump takes a file path or -"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScriptLine parsed = ParseScriptLine(c.line, 3);
+        EXPECT_FALSE(parsed.command) << c.line;
+        EXPECT_NE(parsed.error.find(c.reasonPart), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
+}  // namespace

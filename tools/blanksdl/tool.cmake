@@ -1,0 +1,1 @@
+target_link_libraries(blanksdl PRIVATE PkgConfig::SDL2)
