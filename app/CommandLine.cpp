@@ -25,6 +25,13 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of frame time")
                               ->check(CLI::PositiveNumber);
     cli.add_option("--script", o.script, "Play a script of commands from FILE (- reads standard input)");
+    int autoplay = 0;
+    auto* autoplayOption =
+        cli.add_option("--autoplay", autoplay,
+                       "Play N Arcade games with the bot through the real drag path, checking the board "
+                       "after every landing (with --headless; --scene picks the board, default SandTheme)")
+            ->check(CLI::PositiveNumber);
+    autoplayOption->needs(headlessFlag);
     cli.add_flag("--log", o.log,
                  "Report the run's progress (drivers, time to first frame, frames) on standard error");
     try {
@@ -36,6 +43,7 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     if (*seedOption) o.seed = seed;
     if (*framesOption) o.frames = frames;
     if (*secondsOption) o.seconds = seconds;
+    if (*autoplayOption) o.autoplay = autoplay;
     return o;
 }
 

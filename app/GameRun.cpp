@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,9 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "board/ArcadeBot.h"
 #include "content/Content.h"
+#include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -81,6 +85,32 @@ class RunControl {
     double elapsed_ = 0;
 };
 
+// The Arcade bot's run: N games on a board scene, each game's score and placements on standard
+// output, then the placements per second; a broken board invariant ends the run with an error.
+int PlayAutoplay(const RunOptions& o, engine::World& world) {
+    const std::string scene = o.scene == "Main" ? "SandTheme" : o.scene;
+    if (std::find(std::begin(kThemeSceneNames), std::end(kThemeSceneNames), scene) ==
+        std::end(kThemeSceneNames)) {
+        engine::Log::Error(
+            "--autoplay plays on a board scene (GrassTheme, SandTheme, IceTheme, SpaceTheme), not \"" +
+            scene + "\"");
+        return 2;
+    }
+    engine::Log::Enabled(false);  // the game's own lines would drown the report
+    engine::Harness harness(world);
+    const AutoplayReport report =
+        RunAutoplay(harness, *o.autoplay, o.seed.value_or(1), scene, [](int index, const AutoplayGame& game) {
+            std::printf("game %d: score %d, placements %d\n", index + 1, game.score, game.placements);
+        });
+    std::printf("%lld placements in %.2f s: %.0f placements per second\n",
+                static_cast<long long>(report.placements), report.seconds, report.PlacementsPerSecond());
+    if (report.error) {
+        std::fprintf(stderr, "autoplay stopped: %s\n", report.error->c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& o, const char* argv0) {
@@ -101,6 +131,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");
         return 2;
     }
+    if (o.autoplay) return PlayAutoplay(o, world);
     if (sdl) sdl->StartAudio(world);
 
     std::unique_ptr<engine::ScriptRunner> runner;

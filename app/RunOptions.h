@@ -17,6 +17,7 @@ struct RunOptions {
     std::optional<double> seconds;  // stop after this much frame time
     std::string script;             // a script file, "-" for standard input, empty for none
     bool log = false;               // the run's own progress lines on standard error
+    std::optional<int> autoplay;    // play this many Arcade games with the bot instead (headless)
 };
 
 }  // namespace app

@@ -38,3 +38,16 @@ add_test(NAME e2e.HeadlessScriptFromStandardInput
 
 set_tests_properties(e2e.OffscreenScreenshots e2e.HeadlessScriptFromStandardInput
                      PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+# The Arcade bot through the binary: whole games on both board sizes, every landing checked
+# against the board's invariants (a broken one fails the run with its name).
+foreach(scene IN ITEMS SandTheme GrassTheme)
+    add_test(NAME e2e.Autoplay.${scene}
+             COMMAND bash -c "set -euo pipefail
+                              '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-autoplay --scene ${scene} \
+                                  --autoplay 25 --seed 7 > autoplay-${scene}.txt
+                              grep -q '^game 25: score' autoplay-${scene}.txt
+                              grep -q 'placements per second' autoplay-${scene}.txt"
+             WORKING_DIRECTORY ${BP_E2E_DIR})
+    set_tests_properties(e2e.Autoplay.${scene} PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 300)
+endforeach()
