@@ -12,15 +12,17 @@ add_custom_command(
     COMMENT "Rendering the game's pictures"
     VERBATIM)
 
-# The font: one from a Debian font package, copied next to the generated assets.
-find_file(BP_FONT_FILE Comfortaa-Bold.ttf
-          PATHS /usr/share/fonts/truetype/comfortaa /usr/share/fonts/truetype /usr/share/fonts
-          NO_DEFAULT_PATH)
-if(NOT BP_FONT_FILE)
-    message(FATAL_ERROR "The game's font Comfortaa-Bold.ttf was not found under /usr/share/fonts. "
-                        "Install the Debian package fonts-comfortaa (scripts/setup.sh does) and configure again.")
-endif()
-# Copied at configure time, so the font is there even for a build that skips the generators.
-file(COPY ${BP_FONT_FILE} DESTINATION ${BP_GENERATED_ASSETS}/Fonts)
+# The fonts: the bold and regular faces of one Debian font package, copied next to the generated
+# assets at configure time, so they are there even for a build that skips the generators.
+foreach(face IN ITEMS Bold Regular)
+    find_file(BP_FONT_${face} Comfortaa-${face}.ttf
+              PATHS /usr/share/fonts/truetype/comfortaa /usr/share/fonts/truetype /usr/share/fonts
+              NO_DEFAULT_PATH)
+    if(NOT BP_FONT_${face})
+        message(FATAL_ERROR "The game's font Comfortaa-${face}.ttf was not found under /usr/share/fonts. "
+                            "Install the Debian package fonts-comfortaa (scripts/setup.sh does) and configure again.")
+    endif()
+    file(COPY ${BP_FONT_${face}} DESTINATION ${BP_GENERATED_ASSETS}/Fonts)
+endforeach()
 
 add_custom_target(game_assets ALL DEPENDS ${BP_ART_STAMP})
