@@ -9,7 +9,13 @@ namespace {
 IPlatformAPI* overrideApi = nullptr;
 }
 
+Events::EventDispatcher& Reg::EventDispatcher() {
+    static Events::EventDispatcher dispatcher;
+    return dispatcher;
+}
+
 IPlatformAPI& Reg::PlatformAPI() {
+    EventDispatcher();  // the dispatcher is always set up first
     static AndroidAPI api;
     return overrideApi ? *overrideApi : api;
 }

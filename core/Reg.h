@@ -1,15 +1,18 @@
 #pragma once
-// The game-wide registry: the platform service and the names that reach the app's Android layer.
-// Set up on first use; lives as long as the process.
+// The game-wide registry: the one event dispatcher (purchase outcomes travel through it), the
+// platform service and the names that reach the app's Android layer. Set up on first use, the
+// dispatcher before the platform service; both live as long as the process.
 #include <string>
 #include <string_view>
 
+#include "core/EventDispatcher.h"
 #include "platform/IPlatformAPI.h"
 
 namespace Core {
 
 class Reg {
   public:
+    static Events::EventDispatcher& EventDispatcher();
     static IPlatformAPI& PlatformAPI();
     // Tests put a recording platform in place; nullptr restores the real one.
     static void SetPlatformAPI(IPlatformAPI* api);
