@@ -32,6 +32,17 @@ std::string ThemeOf(int buildIndex) {
     }
 }
 
+// What a player reads on the button that opens a scene; empty for scenes a player never picks.
+std::string PlayerLabel(const std::string& scene) {
+    if (scene == "Main") return "Home";
+    if (scene == "GrassTheme") return "Meadow 8x8";
+    if (scene == "SandTheme") return "Desert 10x10";
+    if (scene == "IceTheme") return "Glacier 8x8";
+    if (scene == "SpaceTheme") return "Space 10x10";
+    if (scene == "Game") return "Daily Challenge";
+    return "";  // the loading scene is entered by the game itself
+}
+
 GameObject* Place(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
     GameObject* o = GameObject::Create(name, parent);
     o->rectTransform().anchoredPosition(at);
@@ -64,7 +75,7 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const Au
     Image* plank = o->AddComponent<Image>();
     plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
     plank->type(Image::Type::Sliced);
-    Text* label = Label("Label", o, {0, 4}, scene, 46);
+    Text* label = Label("Label", o, {0, 4}, PlayerLabel(scene), 46);
     label->rectTransform().sizeDelta({420, 110});
     o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, scene] {
         if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
@@ -86,7 +97,8 @@ void BuildPlaceholderScene(Scene& scene) {
         theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background"));
 
     Label("Title", canvas, {0, 640}, "Block Puzzle", 120);
-    Label("SceneName", canvas, {0, 480}, scene.name(), 64);
+    Label("SceneName", canvas, {0, 480}, scene.buildIndex() == 0 ? "Pick a board" : PlayerLabel(scene.name()),
+          64);
 
     // A row of the theme's blocks, so the scene shows its wood.
     GameObject* blocks = Place("Blocks", canvas, {0, 250}, {0, 0});
@@ -103,7 +115,8 @@ void BuildPlaceholderScene(Scene& scene) {
     int slot = 0;
     for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string name = SceneManager::NameOfBuildIndex(index);
-        if (index == scene.buildIndex() || name.empty()) continue;
+        if (index == scene.buildIndex() || PlayerLabel(name).empty()) continue;
+        if (scene.buildIndex() != 0 && index != 0) continue;  // away from home, the way back only
         SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name, click);
         ++slot;
     }
