@@ -15,7 +15,7 @@ ChallengeRound::ChallengeRound(Level level, int32_t levelId, bool isGuideState)
     const IntRows& widgets = level_.allWidget;
     const size_t count = widgets.size() == 3 ? widgets[0].size() : 0;
     for (size_t i = 0; i < count; ++i) {
-        pieces_.push_back({widgets[0][i], {widgets[1][i], widgets[2][i]}, {}, false});
+        pieces_.push_back({widgets[0][i], {widgets[1][i], widgets[2][i]}, {}, std::nullopt, false});
         allWidget_.push_back(i);
     }
 }
@@ -38,6 +38,7 @@ bool ChallengeRound::Lift(size_t piece) {
 void ChallengeRound::RemoveWidget(size_t piece) {
     if (piece >= pieces_.size()) return;
     const std::vector<size_t> freed = std::exchange(pieces_[piece].coverWoods, {});
+    pieces_[piece].anchorWood.reset();
     board_.Uncover(freed);
     if (InTray(piece))
         engine::Log::Warn("allWidget Add widget error " + Describe(piece));
@@ -55,6 +56,7 @@ ChallengeRound::DropResult ChallengeRound::Drop(size_t piece, engine::Vec2 point
 
     board_.Cover(covered);
     widget.coverWoods = std::move(covered);
+    widget.anchorWood = target;
     const auto inTray = std::find(allWidget_.begin(), allWidget_.end(), piece);
     if (inTray == allWidget_.end())
         engine::Log::Warn("allWidget Remove widget error " + Describe(piece));

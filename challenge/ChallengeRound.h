@@ -24,7 +24,10 @@ struct RoundPiece {
     int32_t id = 0;
     Cell solution;                   // woodRowIndex, woodColumnIndex
     std::vector<size_t> coverWoods;  // allWood indices while it lies on the board, else empty
-    bool hinted = false;             // in allHintWidget
+    // The allWood index under its centre cell while it lies on the board: where the piece is drawn.
+    // Not always one of coverWoods, since a shape's centre cell may be a gap of the shape.
+    std::optional<size_t> anchorWood;
+    bool hinted = false;  // in allHintWidget
     bool onBoard() const { return !coverWoods.empty(); }
 };
 

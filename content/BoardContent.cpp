@@ -11,6 +11,7 @@
 #include "board/ThemeNumber.h"
 #include "board/WidgetShadow.h"
 #include "board/Wood.h"
+#include "challenge/Widget.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
@@ -103,7 +104,8 @@ std::unique_ptr<GameObject> BuildPiece(const char* name, bool arcade) {
     auto* hitArea = root->AddComponent<engine::Image>();
     hitArea->color({1, 1, 1, 0});
     root->AddComponent<engine::CanvasGroup>();
-    WidgetBase* widget = arcade ? root->AddComponent<BurloWidget>() : root->AddComponent<WidgetBase>();
+    WidgetBase* widget = arcade ? root->AddComponent<BurloWidget>()
+                                : static_cast<WidgetBase*>(root->AddComponent<Level::Scene::Widget>());
     GameObject* staticPart = root->AddChild(GameObject::CreateDetached("Static"));
     GameObject* movingPart = root->AddChild(GameObject::CreateDetached("Move"));
     // The moving part is as big as the tray square: the blocks float half of it plus two cells above
@@ -205,8 +207,6 @@ void RegisterBoardContent() {
     Resources::RegisterTemplate("BurloWidgets/Tajblock",
                                 [] { return BuildBlock("Tajblock", BurloBlock::BlockTypes::IsTaaj); });
     Resources::RegisterTemplate("BurloWidgets/BurloWidget", [] { return BuildPiece("BurloWidget", true); });
-    // The challenge piece's own behaviour comes with the challenge screen; until then the template
-    // carries the shared draggable base.
     Resources::RegisterTemplate("BurloWidgets/Widget", [] { return BuildPiece("Widget", false); });
     for (const char* look : {"LeftWidget", "RightWidget", "MidWidget", "MidLeftWidget", "MidRightWidget"})
         Resources::RegisterTemplate(std::string("BurloWidgets/3DWidget/") + look,

@@ -4,7 +4,11 @@
 #include <system_error>
 
 #include "board/BoardDump.h"
+#include "challenge/ChallengeDump.h"
+#include "challenge/LevelController.h"
 #include "content/BoardContent.h"
+#include "content/ChallengeScene.h"
+#include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PlaceholderScene.h"
 #include "content/ThemeScene.h"
@@ -27,7 +31,14 @@ void RegisterContent() {
     RegisterBoardContent();
     RegisterDialogContent();
     RegisterThemeScenes();
+    RegisterChallengeTemplates();
+    engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("challenge", [] {
+        const Level::LevelController* controller = Level::LevelController::Instance();
+        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
+                                                 : nlohmann::json();
+    });
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {

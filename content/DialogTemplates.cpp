@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "board/ImageGold.h"
 #include "challenge/ChallengeUnlockDialog.h"
+#include "challenge/CompletedChallengeDialog.h"
+#include "challenge/WinDialog.h"
+#include "challenge/WinGuideDialog.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -208,6 +213,71 @@ std::unique_ptr<GameObject> BuildChallengeUnlockDialog() {
     return std::move(built.root);
 }
 
+// The coins a dialog shows: a coin picture that can fly (its flight and fade need the group).
+std::unique_ptr<GameObject> BuildCoin() {
+    auto root = GameObject::CreateDetached("CoinPre");
+    root->rectTransform().sizeDelta({96, 96});
+    AddImage(root.get(), "Sprites/Icons/Coin")->raycastTarget(false);
+    root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<ImageGold>();
+    return root;
+}
+
+// The coins a finished puzzle paid, as "+10" beside a coin.
+engine::Text* AddCoinLine(GameObject* parent, Vec2 at) {
+    GameObject* line = Child(parent, "Coins", at, {600, 200});
+    AddImage(line, "Sprites/Dialog/Panel", true);
+    AddImage(Child(line, "CoinIcon", {-110, 0}, {120, 120}), "Sprites/Icons/Coin");
+    return AddText(Child(line, "CoinText", {70, 0}, {260, 150}), "+0", 96, kScoreInk);
+}
+
+std::unique_ptr<GameObject> BuildWinGuideDialog() {
+    DialogDef def{.name = "WinGuideDialog", .title = "Well Done!"};
+    def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
+                   {"NextButton", "Green", "Next", "Play", {200, -370}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<WinGuideDialog>(built);
+    AddText(Child(built.frame, "Message", {0, 120}, {780, 420}),
+            "You filled the shape!\nEvery day brings\nthree new puzzles.", 64, kInk);
+    dialog->nextButton = built.buttons["NextButton"];
+    dialog->homeButton = built.buttons["HomeButton"];
+    dialog->closeButton = built.buttons["CloseButton"];
+    return std::move(built.root);
+}
+
+std::unique_ptr<GameObject> BuildWinDialog() {
+    DialogDef def{.name = "WinDialog", .title = "Solved!"};
+    def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
+                   {"NextButton", "Green", "Next", "Play", {200, -370}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<WinDialog>(built);
+    dialog->TitleText =
+        AddText(Child(built.frame, "Message", {0, 240}, {780, 200}), "Challenge\ncompleted", 64, kInk);
+    dialog->coinCountText = AddCoinLine(built.frame, {0, -20});
+    dialog->nextButton = built.buttons["NextButton"];
+    dialog->homeButton = built.buttons["HomeButton"];
+    dialog->closeButton = built.buttons["CloseButton"];
+    return std::move(built.root);
+}
+
+std::unique_ptr<GameObject> BuildCompletedChallengeDialog() {
+    DialogDef def{.name = "CompletedChallengeDialog", .title = "All Done!"};
+    def.buttons = {{"HomeButton", "Green", "Home", "Home", {0, -370}, {420, 150}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<CompletedChallengeDialog>(built);
+    AddText(Child(built.frame, "Message", {0, 260}, {780, 200}), "Today's challenges\nare complete", 64,
+            kInk);
+    dialog->coinText = AddCoinLine(built.frame, {0, 20});
+    dialog->coinRow = Child(built.frame, "CoinRow", {0, -180}, {600, 100});
+    dialog->coinPre = engine::Resources::LoadTemplate("Dialog/CoinPre");
+    dialog->homeButton = built.buttons["HomeButton"];
+    dialog->closeButton = built.buttons["CloseButton"];
+    return std::move(built.root);
+}
+
 // Nine-slice borders in layout units: the art's borders in its own pixels scaled to its drawn size.
 void RegisterSlicedArt() {
     struct Sliced {
@@ -235,4 +305,8 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "GameOverAdDialog", BuildGameOverAdDialog);
     engine::Resources::RegisterTemplate(folder + "LoseDialog", BuildLoseDialog);
     engine::Resources::RegisterTemplate(folder + "ChallengeUnlockDialog", BuildChallengeUnlockDialog);
+    engine::Resources::RegisterTemplate(folder + "WinGuideDialog", BuildWinGuideDialog);
+    engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
+    engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
+    engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
 }

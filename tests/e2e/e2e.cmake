@@ -51,3 +51,24 @@ foreach(scene IN ITEMS SandTheme GrassTheme)
              WORKING_DIRECTORY ${BP_E2E_DIR})
     set_tests_properties(e2e.Autoplay.${scene} PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 300)
 endforeach()
+
+# The challenge from a fresh install through the real drag path: the guide, then the day's three
+# puzzles (one with a paid hint) up to the day-complete dialog. The screenshots must be real, changing
+# pictures; the dumps must show each stage's dialog and what was stored and paid.
+add_test(NAME e2e.ChallengeGuideAndThreePuzzles
+         COMMAND bash -c "set -euo pipefail; rm -rf data-challenge challenge_*.png challenge_*.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-challenge \
+                              --scene Game --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_play.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_guide.png challenge_mid.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_hint.png challenge_day_complete.png
+                          grep -q '\"hinted\": true' challenge_hint.json
+                          grep -q '\"coins\": 40' challenge_hint.json
+                          grep -q 'WinGuideDialog' challenge_guide.json
+                          grep -q '\"IsFirstPlayChallenge\": 1' challenge_guide.json
+                          grep -q 'WinDialog' challenge_level1.json
+                          grep -q '\"coins\": 50' challenge_level1.json
+                          grep -q 'CompletedChallengeDialog' challenge_day.json
+                          grep -q '\"challengeCount\": 3' challenge_day.json
+                          grep -q '\"coins\": 70' challenge_day.json"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.ChallengeGuideAndThreePuzzles PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)

@@ -1,0 +1,84 @@
+#include "challenge/ChallengeSceneUICtrl.h"
+
+#include <string>
+
+#include "audio/EffectCue.h"
+#include "challenge/LevelController.h"
+#include "core/UserData.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "screens/Dialog.h"
+#include "screens/DialogUtil.h"
+
+namespace Level {
+
+namespace {
+constexpr const char* kShopDialog = "ShopDialog";
+}
+
+ChallengeSceneUICtrl* ChallengeSceneUICtrl::Instance() {
+    engine::GameObject* canvas = engine::GameObject::FindInScenes("Canvas");
+    return canvas ? canvas->GetComponent<ChallengeSceneUICtrl>() : nullptr;
+}
+
+bool ChallengeSceneUICtrl::ShopAvailable() {
+    return engine::Resources::TemplatePaths(std::string(DialogUtil::kTemplateFolder) + kShopDialog).size() >
+           0;
+}
+
+void ChallengeSceneUICtrl::Start() {
+    UserData::MoneyChengeEvt.Add(UserData::MoneyEvt(this, &ChallengeSceneUICtrl::UpdateCoinText));
+    if (backBtn) backBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnBackBtnClick);
+    if (coinBtn) {
+        coinBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnShopClick);
+        coinBtn->gameObject()->SetActive(ShopAvailable());
+    }
+    if (hintBtn) hintBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnHintClick);
+    UpdateCoinText(UserData::Money());
+}
+
+void ChallengeSceneUICtrl::OnDestroy() {
+    UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &ChallengeSceneUICtrl::UpdateCoinText));
+    if (backBtn) backBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnBackBtnClick);
+    if (coinBtn) coinBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnShopClick);
+    if (hintBtn) hintBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnHintClick);
+}
+
+void ChallengeSceneUICtrl::Update() {
+    if (!engine::EventSystem::Current().BackPressedThisFrame()) return;
+    if (!Dialog::TryCloseDialog()) OnBackBtnClick();
+}
+
+void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {
+    if (coinText) coinText->text(std::to_string(val));
+    if (hintBtn && canHint) hintBtn->interactable(val >= kHintCost || ShopAvailable());
+}
+
+void ChallengeSceneUICtrl::OnBackBtnClick() {
+    EffectCue::Play(EffectCue::Button);
+    engine::SceneManager::LoadScene("Main");
+}
+
+void ChallengeSceneUICtrl::OnShopClick() {
+    if (!DialogUtil::ShowDialog(kShopDialog)) engine::Log::Warn("the shop cannot be opened");
+}
+
+void ChallengeSceneUICtrl::SetHintBtnInteractable(bool b) {
+    if (hintBtn) hintBtn->interactable(b);
+    canHint = b;
+}
+
+void ChallengeSceneUICtrl::OnHintClick() {
+    if (UserData::Money() < kHintCost) {
+        engine::Log::Info("money not enough");
+        OnShopClick();
+        return;
+    }
+    EffectCue::Play(EffectCue::Button);
+    if (LevelController* controller = LevelController::Instance()) controller->Hint();
+}
+
+}  // namespace Level

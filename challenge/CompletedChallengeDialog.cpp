@@ -1,0 +1,54 @@
+#include "challenge/CompletedChallengeDialog.h"
+
+#include <string>
+
+#include "challenge/ChallengeSceneChange.h"
+#include "engine/Routines.h"
+#include "engine/Tweens.h"
+#include "screens/DialogUtil.h"
+
+namespace {
+constexpr float kCoinSpacing = 110;
+constexpr float kCoinPopSeconds = 0.2f;
+}  // namespace
+
+void CompletedChallengeDialog::ShowDialog(int32_t money) {
+    DialogUtil::ShowDialogWithContext<WinDialogContext>("CompletedChallengeDialog", WinDialogContext(money));
+}
+
+void CompletedChallengeDialog::Show() {
+    Dialog::Show();
+    if (coinText) coinText->text("+" + std::to_string(dialogContext.money));
+}
+
+void CompletedChallengeDialog::Back() {
+    Level::LeaveFor(Level::kHomeSceneName);
+}
+
+bool CompletedChallengeDialog::HandleBackEvent() {
+    Back();
+    return true;
+}
+
+void CompletedChallengeDialog::OnEnable() {
+    if (homeButton) homeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
+    if (closeButton) closeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
+    engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });
+}
+
+void CompletedChallengeDialog::OnDisable() {
+    if (homeButton) homeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
+    if (closeButton) closeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
+}
+
+void CompletedChallengeDialog::AddCoin(int index) {
+    engine::GameObject* parent = coinRow ? coinRow.Get() : gameObject();
+    if (engine::GameObject* coin = engine::Instantiate(coinPre, parent)) {
+        const float x = (static_cast<float>(index) - (kCoinCount - 1) / 2.0f) * kCoinSpacing;
+        coin->rectTransform().localPosition({x, 0});
+        coin->rectTransform().localScale(0);
+        engine::Tweens::Scale(coin->rectTransform(), 1, kCoinPopSeconds).SetEase(engine::Ease::OutBack);
+    }
+    if (index + 1 < kCoinCount)
+        engine::Routines::After(*this, kCoinInterval, [this, index] { AddCoin(index + 1); });
+}

@@ -1,0 +1,34 @@
+#include "challenge/WinGuideDialog.h"
+
+#include "challenge/ChallengeSceneChange.h"
+#include "screens/DialogUtil.h"
+
+void WinGuideDialog::ShowDialog() {
+    DialogUtil::ShowDialog("WinGuideDialog");
+}
+
+void WinGuideDialog::Next() {
+    if (nextButton) nextButton->interactable(false);
+    Level::LeaveFor(Level::kChallengeSceneName);
+}
+
+void WinGuideDialog::Back() {
+    Level::LeaveFor(Level::kHomeSceneName);
+}
+
+bool WinGuideDialog::HandleBackEvent() {
+    Back();
+    return true;
+}
+
+void WinGuideDialog::OnEnable() {
+    if (nextButton) nextButton->onClick.AddListener(this, &WinGuideDialog::Next);
+    if (homeButton) homeButton->onClick.AddListener(this, &WinGuideDialog::Back);
+    if (closeButton) closeButton->onClick.AddListener(this, &WinGuideDialog::Back);
+}
+
+void WinGuideDialog::OnDisable() {
+    if (nextButton) nextButton->onClick.RemoveListener(this, &WinGuideDialog::Next);
+    if (homeButton) homeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
+    if (closeButton) closeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
+}

@@ -1,0 +1,80 @@
+// The challenge board's pieces of art. Empty cells take their grain from the sprite table when the
+// controller gives them their place; fixed cells are the same wood, stained dark, so they read as
+// part of the figure that is already filled; out cells draw nothing, so the outline of a figure cell
+// is never covered by its neighbour outside the figure.
+#include "content/ChallengeTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "board/Wood.h"
+#include "challenge/ChallengeBoard.h"
+#include "challenge/ChallengeGuideHand.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kCell = Level::ChallengeBoard::kWoodWidth;
+constexpr engine::Color kFixedStain{0.42f, 0.30f, 0.22f, 1};
+// The hand picture is 160 x 200 with the fingertip 67 units from its left and 10 from its top: the
+// hand's pivot sits there, so its position is where it points.
+constexpr Vec2 kHandSize{160, 200};
+constexpr Vec2 kFingertip{67.0f / 160.0f, 1 - 10.0f / 200.0f};
+constexpr float kRingSize = 96;
+
+engine::Image* Picture(GameObject& object, const std::string& sprite, Vec2 size) {
+    object.rectTransform().sizeDelta(size);
+    auto* image = object.AddComponent<engine::Image>();
+    image->sprite(engine::Resources::LoadSprite(sprite));
+    image->raycastTarget(false);
+    return image;
+}
+
+std::unique_ptr<GameObject> BuildWood(const char* name, bool drawn, engine::Color stain) {
+    auto root = GameObject::CreateDetached(name);
+    root->rectTransform().sizeDelta({kCell, kCell});
+    if (drawn) Picture(*root, "Sprites/Challenge/Cells/Cell0", {kCell, kCell})->color(stain);
+    root->AddComponent<Wood>()->woodWidth = kCell;
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildOutline(const char* name, Vec2 size) {
+    auto root = GameObject::CreateDetached(name);
+    Picture(*root, std::string("Sprites/Challenge/Outline/") + name, size);
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildGuideHand() {
+    auto root = GameObject::CreateDetached("ChallengeGuideHand");
+    engine::Image* hand = Picture(*root, "Sprites/Guide/HandNormal", kHandSize);
+    root->rectTransform().pivot(kFingertip);
+    auto* animation = root->AddComponent<Level::ChallengeGuideHand>();
+    animation->handIamge = hand;
+    GameObject* ring = root->AddChild(GameObject::CreateDetached("Ring"));
+    Picture(*ring, "Sprites/Guide/Ring", {kRingSize, kRingSize});
+    ring->rectTransform().anchor(kFingertip);
+    ring->rectTransform().localScale(0);
+    animation->pointRect = ring;
+    return root;
+}
+
+}  // namespace
+
+void RegisterChallengeTemplates() {
+    using engine::Resources;
+    Resources::RegisterTemplate(kEmptyWoodTemplate,
+                                [] { return BuildWood("EmptyWood", true, engine::Color::White()); });
+    Resources::RegisterTemplate(kBlockWoodTemplate, [] { return BuildWood("BlockWood", true, kFixedStain); });
+    Resources::RegisterTemplate(kOutWoodTemplate, [] { return BuildWood("OutWood", false, {}); });
+    Resources::RegisterTemplate("WoodOutline/Horizontal", [] {
+        return BuildOutline("Horizontal", {128, 14});
+    });
+    Resources::RegisterTemplate("WoodOutline/Vertical", [] { return BuildOutline("Vertical", {14, 128}); });
+    Resources::RegisterTemplate("WoodOutline/Mid", [] { return BuildOutline("Mid", {14, 14}); });
+    Resources::RegisterTemplate("ChallengeGuideHand", BuildGuideHand);
+}

@@ -1,0 +1,247 @@
+// Playing the challenge scene through its real drag path: opening the level of the day, drops and
+// pick-ups, the reset button, finishing a puzzle once, the day's dialogs, the scene's buttons and
+// the back key, and a broken level file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/BurloBlock.h"
+#include "challenge/ChallengeDump.h"
+#include "challenge/ChallengeSceneUICtrl.h"
+#include "challenge/GameController.h"
+#include "core/UserData.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "screens/DialogUtil.h"
+#include "tests/challenge/ChallengeScene.h"
+
+namespace {
+
+using Level::Cell;
+using Level::Scene::WoodType;
+namespace Keys = Core::Keys;
+
+bool Showing(const char* dialog) {
+    return Dialog::CheckDialogShowing(dialog);
+}
+
+class ChallengePlay : public ChallengeScene {
+  protected:
+    bool InTray(size_t piece) {
+        const auto tray = controller().allWidget();
+        return std::find(tray.begin(), tray.end(), &Piece(piece)) != tray.end();
+    }
+    WoodType TypeAt(Cell cell) {
+        const auto index = controller().round()->board().IndexOf(cell);
+        return controller().allWood.at(*index)->type;
+    }
+    void SolveAll() {
+        for (size_t i = 0; i < controller().widgets.size(); ++i) {
+            DropAtSolution(i);
+            Settle();
+        }
+    }
+};
+
+TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
+    Keys::NextLevelId.Set(7);
+    Level::LevelController& level = OpenDaily(7);
+    EXPECT_EQ(Keys::NextLevelId.Get(), 8);
+    EXPECT_FALSE(level.isGuideState());
+    EXPECT_EQ(level.widgets.size(), level.round()->pieces().size());
+    EXPECT_EQ(level.allWidget().size(), level.widgets.size());
+    EXPECT_NE(engine::Harness::Find("Canvas/Board/Wood_0_0"), nullptr);
+    EXPECT_EQ(engine::Harness::Find("ChallengeGuideHand"), nullptr);
+}
+
+TEST_F(ChallengePlay, ADropOnTheSolutionPlacesThePieceAndCoversItsCells) {
+    OpenDaily(1);
+    Level::Scene::Widget& piece = Piece(0);
+    DropAtSolution(0);
+    Settle();
+    EXPECT_FALSE(InTray(0));
+    EXPECT_EQ(piece.gameObject()->parent(), controller().woodParentTransform.Get());
+    // On the board its centre cell lies exactly on the cell (both in the board container).
+    const engine::Vec2 cell =
+        CellPosition({piece.woodRowIndex, piece.woodColumnIndex}) - controller().BoardPosition();
+    EXPECT_NEAR((piece.AnchorPosition() - cell).Length(), 0, 0.01f);
+    for (size_t wood : controller().round()->pieces()[0].coverWoods)
+        EXPECT_EQ(controller().allWood[wood]->type, WoodType::Full);
+}
+
+TEST_F(ChallengePlay, ARefusedDropGoesHomeAndAPickedUpPieceFreesItsCellsAtOnce) {
+    OpenDaily(1);
+    Level::Scene::Widget& piece = Piece(0);
+    const engine::Vec2 home = piece.oldPosition;
+    DropAt(piece, {0, 900});  // far from every cell
+    Settle();
+    EXPECT_TRUE(InTray(0));
+    EXPECT_EQ(piece.rectTransform().localPosition(), home);
+
+    DropAtSolution(0);
+    Settle();
+    const std::vector<size_t> covered = controller().round()->pieces()[0].coverWoods;
+    ASSERT_FALSE(covered.empty());
+    PickUp(piece);  // still held
+    for (size_t wood : covered)
+        EXPECT_EQ(controller().allWood[wood]->type, WoodType::Empty);
+    EXPECT_TRUE(InTray(0));
+    h.MoveTo({0, 900});
+    h.Release();
+    Settle();
+    EXPECT_EQ(piece.rectTransform().localPosition(), home);
+    for (size_t wood : covered)
+        EXPECT_EQ(controller().allWood[wood]->type, WoodType::Empty);
+}
+
+TEST_F(ChallengePlay, ResetSendsEveryPlacedPieceHomeAndFreesTheBoard) {
+    OpenDaily(1);
+    DropAtSolution(0);
+    Settle();
+    DropAtSolution(1);
+    Settle();
+    ASSERT_FALSE(InTray(0));
+    ASSERT_TRUE(h.Tap("ResetBtn"));
+    Settle();
+    for (size_t i : {0u, 1u}) {
+        EXPECT_TRUE(InTray(i));
+        EXPECT_EQ(Piece(i).rectTransform().localPosition(), Piece(i).oldPosition);
+        EXPECT_EQ(Piece(i).gameObject()->parent(), controller().widgetParentTransform.Get());
+    }
+    for (const auto& wood : controller().allWood)
+        EXPECT_NE(wood->type, WoodType::Full);
+    EXPECT_EQ(UserData::Money(), 100);  // free of charge
+}
+
+TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowingPuzzle) {
+    Keys::NextLevelId.Set(1);
+    OpenDaily(1);
+    SolveAll();
+    EXPECT_TRUE(controller().round()->IsCompleted());
+    EXPECT_EQ(UserData::Money(), 110);
+    EXPECT_EQ(Keys::PlayLevelId.Get(), 2);
+    EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
+    EXPECT_EQ(platform.events, std::vector<std::string>{"level_finish L0001_0001 110"});
+    ASSERT_TRUE(Showing("WinDialog"));
+    EXPECT_EQ(engine::Harness::TextOf("WinDialog(Clone)/Frame/Coins/CoinText"), "+10");
+
+    controller().DoneLevel();  // a second finish pays nothing
+    EXPECT_EQ(UserData::Money(), 110);
+    EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
+
+    ASSERT_TRUE(h.Tap("NextButton"));
+    h.StepSeconds(0.3f);
+    ASSERT_NE(Level::LevelController::Instance(), nullptr);
+    EXPECT_EQ(controller().levelId, 2);
+    EXPECT_EQ(Keys::NextLevelId.Get(), 3);
+    EXPECT_EQ(UserData::Money(), 110);
+}
+
+// The last piece lies down; before DoneLevel runs 0.2 s later, the player grabs a placed piece and
+// drops another: nothing moves, nothing is paid twice.
+TEST_F(ChallengePlay, InputStopsAtCompletionSoTheFinishCannotBeUndoneOrPaidTwice) {
+    OpenDaily(1);
+    const size_t last = controller().widgets.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+        DropAtSolution(i);
+        Settle();
+    }
+    DropAtSolution(last);
+    h.StepFrames(2);
+    ASSERT_TRUE(controller().round()->IsCompleted());
+    const engine::Vec2 placed = Piece(0).rectTransform().localPosition();
+    h.Press(engine::Harness::PositionOf(*Piece(0).gameObject()));
+    h.MoveTo({0, -700});
+    h.Release();
+    Settle();
+    EXPECT_EQ(Piece(0).rectTransform().localPosition(), placed);
+    EXPECT_EQ(Piece(0).gameObject()->parent(), controller().woodParentTransform.Get());
+    EXPECT_TRUE(controller().round()->board().IsFilled());
+    EXPECT_EQ(UserData::Money(), 110);
+    EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
+    EXPECT_EQ(GameController::Acquire().endChallengeStars, 1);
+}
+
+TEST_F(ChallengePlay, TheDaysThirdPuzzleShowsTheDayCompleteDialogWithItsCoins) {
+    Keys::ChallengeCount.Set(2);
+    OpenDaily(3);
+    SolveAll();
+    EXPECT_EQ(Keys::ChallengeCount.Get(), 3);
+    EXPECT_FALSE(Showing("WinDialog"));
+    ASSERT_TRUE(Showing("CompletedChallengeDialog"));
+    h.StepSeconds(1);
+    EXPECT_EQ(engine::Harness::TextOf("CompletedChallengeDialog(Clone)/Frame/Coins/CoinText"), "+10");
+    EXPECT_EQ(engine::Harness::Find("CompletedChallengeDialog(Clone)/Frame/CoinRow")->childCount(), 5u);
+    EXPECT_EQ(UserData::Money(), 110);
+    EXPECT_EQ(*homeLoads, 0);  // it waits for the player
+    ASSERT_TRUE(h.Tap("HomeButton"));
+    h.StepFrames(1);
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+TEST_F(ChallengePlay, FinishingLevelFiftyStoresLevelOneAsTheNext) {
+    OpenDaily(50);
+    SolveAll();
+    EXPECT_EQ(Keys::PlayLevelId.Get(), 1);
+}
+
+TEST_F(ChallengePlay, StoredLevelIdsOutsideTheCycleWrapIntoIt) {
+    Keys::IsFirstPlayChallenge.Set(1);
+    Keys::PlayLevelId.Set(53);
+    Open();
+    EXPECT_EQ(controller().levelId, 3);
+    EXPECT_EQ(Keys::PlayLevelId.Get(), 3);
+}
+
+TEST_F(ChallengePlay, PiecesWearTheChallengeWoodWhateverWasPlayedBefore) {
+    OpenDaily(1);
+    const engine::Sprite* face = engine::Resources::LoadSprite("Sprites/Themes/Space/Block");
+    for (const auto& piece : controller().widgets)
+        for (const auto& block : piece->blocks) {
+            EXPECT_EQ(block->ObjectType, BurloBlock::BlockTypes::Normal);
+            EXPECT_EQ(block->bgImage->sprite(), face);
+        }
+}
+
+TEST_F(ChallengePlay, BackButtonAndBackKeyGoHomeButTheKeyClosesAnOpenDialogFirst) {
+    OpenDaily(1);
+    ASSERT_TRUE(h.Tap("BackBtn"));
+    h.StepFrames(1);
+    EXPECT_EQ(*homeLoads, 1);
+
+    OpenDaily(1);
+    DialogUtil::ShowDialog("WinGuideDialog");
+    h.StepSeconds(0.6f);
+    h.Back();  // the dialog has the key: its way home
+    h.StepFrames(1);
+    EXPECT_EQ(*homeLoads, 2);
+
+    OpenDaily(1);
+    h.Back();
+    h.StepFrames(1);
+    EXPECT_EQ(*homeLoads, 3);
+}
+
+TEST_F(ChallengePlay, ABrokenLevelFileIsLoggedAndThePlayerGoesHome) {
+    engine::Resources::RegisterText("Levels/level_4",
+                                    R"({"allWoodPosition": [[0, 0]], "allWidget": [[1], [0], [0]]})");
+    Keys::IsFirstPlayChallenge.Set(1);
+    Keys::PlayLevelId.Set(4);
+    Open();
+    EXPECT_TRUE(log.Contains("Levels/level_4"));
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+TEST_F(ChallengePlay, TheDumpShowsTheFigureAndThePieces) {
+    OpenDaily(1);
+    DropAtSolution(0);
+    Settle();
+    const nlohmann::json dump = Level::ChallengeDump(*controller().round());
+    EXPECT_EQ(dump["levelId"], 1);
+    EXPECT_FALSE(dump["pieces"][0]["inTray"]);
+    EXPECT_EQ(dump["pieces"][0]["coverWoods"].size(), controller().round()->pieces()[0].coverWoods.size());
+    EXPECT_TRUE(dump["pieces"][1]["inTray"]);
+}
+
+}  // namespace
