@@ -91,10 +91,15 @@ void MainGameUIController::Shake(float timeDelay) {
     Timer::Schedule(
         timeDelay,
         [this] {
+            // A shake comes back to where it started; one started from the middle of another would
+            // leave the board and the trophy off their places. The running one ends first.
+            viewShake_.Kill(true);
+            trophyShake_.Kill(true);
             if (engine::RectTransform* view = rectTransform().parent())
-                engine::Tweens::ShakePosition(*view, 1.0f, {5, 5}, 10, 90, true);
+                viewShake_ = engine::Tweens::ShakePosition(*view, 1.0f, {5, 5}, 10, 90, true);
             if (trophyImage)
-                engine::Tweens::ShakeRotation(trophyImage->rectTransform(), 0.8f, 60, 5, 10, true);
+                trophyShake_ =
+                    engine::Tweens::ShakeRotation(trophyImage->rectTransform(), 0.8f, 60, 5, 10, true);
         },
         *this);
 }

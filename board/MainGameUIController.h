@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 
 class MainGameUIController : public engine::Behaviour {
   public:
@@ -44,4 +45,5 @@ class MainGameUIController : public engine::Behaviour {
 
   private:
     bool subscribed_ = false;
+    engine::Tween viewShake_, trophyShake_;  // the shake under way, if any
 };

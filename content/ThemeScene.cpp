@@ -29,7 +29,8 @@ constexpr std::array<const char*, 4> kThemes = {"Grass", "Sand", "Ice", "Space"}
 constexpr float kTopBarY = 800;
 constexpr float kBoardY = 150;
 constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round the 940-unit bed
-constexpr float kTrayY = -470;       // the slot holders; pieces sit 30 to 150 units below them
+constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
+                                     // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
 constexpr Color kLightText = Color::Rgb(0xFFF6E0);
 constexpr Color kDarkOutline = Color::Rgb(0x3B2412, 0.85f);
