@@ -45,6 +45,10 @@ class BoardScene : public ::testing::Test {
     ~BoardScene() override {
         Dialog::ClearAllDialogs();
         Dialog::dialogCloseCallBack = engine::Event<>();
+        // Leave the process-wide mode statics as the next test expects to find them.
+        MainController::Playmode = MainController::PlayMode::Arcade;
+        MainController::LevelNum = 0;
+        MainController::TotalTarget = 0;
     }
 
     // Loads the theme scene and lets its tray slide in.

@@ -17,6 +17,11 @@ namespace {
 
 class LoseDialogTest : public EndOfGameScene {
   protected:
+    // The mode statics are process-wide: start every test in Arcade whatever ran before.
+    LoseDialogTest() {
+        MainController::Playmode = MainController::PlayMode::Arcade;
+        MainController::TotalTarget = 0;
+    }
     void BuildBoard() override {
         engine::GameObject* board = engine::GameObject::Create("Board");
         board->AddComponent<MainGameController>();
