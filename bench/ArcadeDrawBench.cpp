@@ -3,6 +3,11 @@
 // few with heart or crown marks), a tray of three pieces, the score texts and the round buttons. It measures
 // what the backend adds per frame: the draw list built from the tree and turned into pixels. The goal is
 // under 4 ms.
+//
+// The software renderer keeps the layers that did not change since the last frame, so a still frame
+// is cheaper than one in play. The third argument says what changes every frame: nothing (a board
+// waiting for the player), one block of the bottom row appearing and going (the kept layers end just
+// under it), or the whole board moving (a shake: nothing can be kept).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -43,18 +48,28 @@ void Label(GameObject* parent, Vec2 at, const std::string& text, float size) {
     t->outlineWidth(4);
 }
 
-void BuildArcadeFrame() {
+enum Change { kNothing, kOneBlock, kWholeBoard };
+
+struct ArcadeFrame {
+    GameObject* board = nullptr;
+    GameObject* firstBlock = nullptr;
+};
+
+ArcadeFrame BuildArcadeFrame() {
+    ArcadeFrame frame;
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
     canvas->AddComponent<Canvas>();
     const std::string theme = "Sprites/Themes/Grass/";
     Sprite("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
     GameObject* board = Sprite("Board", canvas, {0, 100}, {1000, 1000}, theme + "Board");
+    frame.board = board;
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const Vec2 at{(col - 4.5f) * 94, (row - 4.5f) * 94};
             Sprite("Cell", board, at, {94, 94}, theme + "Cell");
             GameObject* block = Sprite("Block", board, at, {94, 94}, theme + "Block");
+            if (!frame.firstBlock) frame.firstBlock = block;
             if ((row * 10 + col) % 17 == 0) Sprite("Mark", block, {0, 0}, {60, 60}, theme + "Heart");
         }
     for (int piece = 0; piece < 3; ++piece)
@@ -67,6 +82,7 @@ void BuildArcadeFrame() {
     for (int i = 0; i < 3; ++i)
         Sprite("RoundButton", canvas, {(i - 1) * 200.0f, -860}, {140, 140}, "Sprites/UI/Buttons/WoodRound");
     Sprite("Pause", canvas, {-440, 860}, {96, 96}, "Sprites/Icons/Pause");
+    return frame;
 }
 
 void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
@@ -78,21 +94,32 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
     {
         World world;
         Screen::Resize(width, height);
-        BuildArcadeFrame();
+        const ArcadeFrame frame = BuildArcadeFrame();
+        const auto change = static_cast<Change>(state.range(2));
+        int tick = 0;
         sdl::SdlRenderer drawer(renderer);
         DrawList list;
         list.Build(world);
         drawer.Draw(list);  // the first draw loads every picture; the goal is about the frames after it
         state.counters["commands"] = static_cast<double>(list.commands().size());
         for (auto _ : state) {
+            ++tick;
+            if (change == kOneBlock) frame.firstBlock->SetActive(tick % 2 == 0);
+            if (change == kWholeBoard)
+                frame.board->rectTransform().anchoredPosition({(tick % 2) * 4.0f, 100});
             list.Build(world);
             drawer.Draw(list);
             drawer.EndFrame();
         }
+        state.counters["kept"] = static_cast<double>(drawer.cachedCalls());  // calls of the last frame
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
-BENCHMARK(BM_ArcadeFrameDrawSoftware)->Args({1080, 1920})->Args({720, 1280})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcadeFrameDrawSoftware)
+    ->ArgNames({"width", "height", "change"})
+    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard}})
+    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

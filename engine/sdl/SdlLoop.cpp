@@ -70,7 +70,12 @@ bool SdlLoop::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too
     // Offscreen there is no GPU to spare the CPU: the software renderer draws with exact-size
     // pictures and keeps far less than Mesa's GL (SDL_RENDER_DRIVER still overrides).
-    if (s.options.offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Nor should the window's pixels go through a GL texture: SDL would otherwise load Mesa to show
+    // the software renderer's surface, which costs ~90 MB and a core's worth of llvmpipe threads.
+    if (s.options.offscreen) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     s.sdlStarted = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("video cannot start: ") + SDL_GetError() +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/DrawList.h"
 #include "engine/Resources.h"
@@ -63,10 +64,8 @@ class Mesh {
         for (int i : {0, 1, 2, 0, 2, 3})
             indices_.push_back(base + i);
     }
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
-        if (vertices_.empty()) return;
-        SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    void AddTo(DrawCalls& calls, SDL_Texture* texture, SDL_BlendMode blend) const {
+        calls.Add(texture, blend, vertices_, indices_);
     }
 
   private:
@@ -86,7 +85,11 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer) {
+    // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
+    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
+        canvasCache_ = std::make_unique<CanvasCache>(renderer);
+}
 
 void SdlRenderer::Draw(const DrawList& list) {
     const Vec2 origin = Screen::canvasOrigin();
@@ -96,9 +99,17 @@ void SdlRenderer::Draw(const DrawList& list) {
     const SDL_Rect canvas{left, top,
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+    calls_.Clear();
+    for (const DrawCommand& cmd : list.commands()) {
+        if (cmd.kind == DrawCommand::Kind::Text)
+            DrawText(cmd);
+        else
+            DrawSprite(cmd);
+    }
+    const bool covered = sprites_.exactSizes() && CoversCanvas(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    if (sprites_.exactSizes() && CoversCanvas(list)) {
+    if (covered) {
         // Clearing costs a pass over every pixel on the CPU: only the bars around a covered canvas.
         const int w = Screen::width(), h = Screen::height();
         const SDL_Rect bars[4] = {{0, 0, w, canvas.y},
@@ -110,14 +121,15 @@ void SdlRenderer::Draw(const DrawList& list) {
     } else {
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderSetClipRect(renderer_, &canvas);
-    for (const DrawCommand& cmd : list.commands()) {
-        if (cmd.kind == DrawCommand::Kind::Text)
-            DrawText(cmd);
-        else
-            DrawSprite(cmd);
+    if (covered && canvasCache_) {
+        canvasCache_->Draw(calls_, previousCalls_, canvas);
+    } else {
+        if (canvasCache_) canvasCache_->Forget();
+        SDL_RenderSetClipRect(renderer_, &canvas);
+        calls_.Submit(renderer_, 0, calls_.size());
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(calls_, previousCalls_);
 }
 
 bool SdlRenderer::CoversCanvas(const DrawList& list) {
@@ -146,7 +158,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     Mesh mesh;
     if (!cmd.sprite) {  // a plain rectangle of the colour
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
-        mesh.Draw(renderer_, nullptr);
+        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
         return;
     }
     const Vec2 natural = sprites_.NaturalSize(*cmd.sprite);
@@ -181,7 +193,6 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     const SpriteTextures::Picture* picture = sprites_.Get(*cmd.sprite, wanted);
     if (!picture) return;
     const bool blend = !(picture->opaque && color.a == 255);
-    SDL_SetTextureBlendMode(picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
     if (sliced) {
         // Borders in layout units; in texture coordinates they are the same part of the picture's own size.
@@ -218,7 +229,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.Draw(renderer_, picture->texture);
+    mesh.AddTo(calls_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -262,7 +273,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.Draw(renderer_, r.texture);
+        mesh.AddTo(calls_, r.texture, SDL_BLENDMODE_BLEND);
     };
     if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
         request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));

@@ -3,9 +3,12 @@
 // triangles with vertex colours (SDL_RenderGeometry), which gives rotation about the pivot, scale,
 // tint and alpha in one path; sliced sprites are nine quads, filled ones a cropped quad. Layout
 // units map to window pixels through Screen, so the canvas is letterboxed: the window is cleared
-// to dark wood and drawing is clipped to the canvas.
+// to dark wood and drawing is clipped to the canvas. A frame is recorded as draw calls first, so on
+// the software renderer the layers that did not change since the last frame come from CanvasCache.
 #include <memory>
 
+#include "engine/sdl/CanvasCache.h"
+#include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
 
@@ -24,6 +27,8 @@ class SdlRenderer {
 
     // Clears the window and draws the list; the caller presents.
     void Draw(const DrawList& list);
+    // Calls of the last drawn frame kept in the canvas cache (0 where there is none).
+    size_t cachedCalls() const { return canvasCache_ ? canvasCache_->keptCalls() : 0; }
     // Frees cached textures that were not drawn lately; once per frame.
     void EndFrame();
 
@@ -38,6 +43,9 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    // The frame being drawn and the one before, which the cache compares it with.
+    DrawCalls calls_, previousCalls_;
+    std::unique_ptr<CanvasCache> canvasCache_;  // software renderer only
 };
 
 }  // namespace engine::sdl

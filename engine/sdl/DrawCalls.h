@@ -1,0 +1,40 @@
+#pragma once
+// One frame's drawing as the renderer submits it: textured triangles with vertex colours, one call
+// per texture and blend mode, in drawing order. Recording the frame before submitting it lets the
+// renderer compare it with the frame before and keep what did not change (see CanvasCache).
+// Textures are never changed once made, so a call that names the same texture, blend mode and
+// vertices as a call of the previous frame puts the same pixels on screen.
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace engine::sdl {
+
+class DrawCalls {
+  public:
+    void Clear();
+    // texture nullptr: plain colour, blended the renderer's way. Indices count from the call's first vertex.
+    void Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+             const std::vector<int>& indices);
+
+    size_t size() const { return calls_.size(); }
+    // How many calls from the start are the same in both frames.
+    size_t CommonPrefix(const DrawCalls& other) const;
+    // Submits calls [from, to) to the renderer's current target.
+    void Submit(SDL_Renderer* renderer, size_t from, size_t to) const;
+
+  private:
+    struct Call {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    bool Same(size_t call, const DrawCalls& other) const;
+
+    std::vector<Call> calls_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine::sdl

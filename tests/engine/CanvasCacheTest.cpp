@@ -1,0 +1,182 @@
+// The software renderer's canvas cache must never change the picture: every frame drawn through it
+// is compared bit for bit with the same frame drawn by a fresh renderer, which has no frame before
+// and so draws every call. The steps walk the cache through its states: nothing kept, everything
+// kept, a change under the kept layers, growing back, and a frame whose backdrop no longer covers
+// the canvas. Both window surface layouts are checked (the offscreen window has no alpha channel,
+// a plain surface does).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 360, kHeight = 640;
+
+// A software renderer drawing into a surface of its own.
+struct Target {
+    explicit Target(Uint32 format)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The pixels' channels; a layout without alpha has a padding byte that nothing shows.
+    std::vector<Uint32> Pixels() {
+        SDL_RenderFlush(renderer);
+        const SDL_PixelFormat* f = surface->format;
+        const Uint32 shown = f->Rmask | f->Gmask | f->Bmask | f->Amask;
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              static_cast<size_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                pixels.push_back(row[x] & shown);
+        }
+        return pixels;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+struct Frame {
+    GameObject* backdrop = nullptr;
+    GameObject* block = nullptr;  // one block in the middle of the board
+    Text* score = nullptr;
+};
+
+enum class Kept { None, Fewer, More, Same };
+
+struct Step {
+    std::string name;
+    std::function<void(Frame&)> change;
+    Kept kept;  // calls kept in the cache after this frame, against the step before
+};
+
+GameObject* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                    const std::string& path) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->rectTransform().anchoredPosition(at);
+    o->rectTransform().sizeDelta(size);
+    o->AddComponent<Image>()->sprite(Resources::LoadSprite(path));
+    return o;
+}
+
+Frame BuildBoard() {
+    Frame f;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+    const std::string theme = "Sprites/Themes/Grass/";
+    f.backdrop = Picture("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
+    GameObject* board = Picture("Board", canvas, {0, 100}, {600, 600}, theme + "Board");
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col) {
+            const Vec2 at{(col - 2) * 110.0f, (row - 2) * 110.0f};
+            Picture("Cell", board, at, {110, 110}, theme + "Cell");
+            GameObject* block = Picture("Block", board, at, {110, 110}, theme + "Block");
+            if (row == 2 && col == 2) f.block = block;
+        }
+    // A piece turning in the hand: not on whole pixels, drawn as triangles.
+    Picture("Held", canvas, {120, -500}, {110, 110}, theme + "Block")->rectTransform().localRotation(17);
+    GameObject* label = GameObject::Create("Score", canvas);
+    label->rectTransform().anchoredPosition({0, 760});
+    label->rectTransform().sizeDelta({600, 150});
+    f.score = label->AddComponent<Text>();
+    f.score->text("1250");
+    f.score->fontSize(96);
+    f.score->outlineColor(Color::Rgb(0x4a2a12));
+    f.score->outlineWidth(4);
+    return f;
+}
+
+class CanvasCacheTest : public ::testing::TestWithParam<Uint32> {
+  protected:
+    CanvasCacheTest() { Resources::SetAssetRoots({BP_GENERATED_ASSETS, BP_SOURCE_ASSETS}); }
+    ~CanvasCacheTest() override { Resources::SetAssetRoots({}); }
+};
+
+TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    Frame frame = BuildBoard();
+    Target target(GetParam());
+    sdl::SdlRenderer drawer(target.renderer);
+    const std::vector<Step> steps = {
+        {"first frame", [](Frame&) {}, Kept::None},
+        {"unchanged", [](Frame&) {}, Kept::More},
+        {"unchanged again", [](Frame&) {}, Kept::Same},
+        {"a block taken off the board", [](Frame& f) { f.block->SetActive(false); }, Kept::Fewer},
+        {"the board still", [](Frame&) {}, Kept::More},
+        {"the block back, faded",
+         [](Frame& f) {
+             f.block->SetActive(true);
+             f.block->GetComponent<Image>()->color({1, 1, 1, 0.5f});
+         },
+         Kept::Fewer},
+        {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::More},
+        {"the backdrop no longer covers the canvas",
+         [](Frame& f) {
+             f.backdrop->rectTransform().anchoredPosition({40, 0});
+         },
+         Kept::None},
+    };
+    DrawList list;
+    size_t keptBefore = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(frame);
+        world.Step(World::kFrameSeconds);
+        list.Build(world);
+        drawer.Draw(list);
+        drawer.EndFrame();
+        const std::vector<Uint32> drawn = target.Pixels();
+
+        Target fresh(GetParam());
+        sdl::SdlRenderer reference(fresh.renderer);
+        reference.Draw(list);
+        ASSERT_EQ(reference.cachedCalls(), 0u);
+        EXPECT_TRUE(drawn == fresh.Pixels()) << "the cached frame differs from a full draw";
+
+        const size_t kept = drawer.cachedCalls();
+        switch (step.kept) {
+            case Kept::None:
+                EXPECT_EQ(kept, 0u);
+                break;
+            case Kept::Fewer:
+                EXPECT_LT(kept, keptBefore);
+                EXPECT_GT(kept, 0u);
+                break;
+            case Kept::More:
+                EXPECT_GT(kept, keptBefore);
+                break;
+            case Kept::Same:
+                EXPECT_EQ(kept, keptBefore);
+                break;
+        }
+        keptBefore = kept;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLayouts, CanvasCacheTest,
+                         ::testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888));
+
+}  // namespace
