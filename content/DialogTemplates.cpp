@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/ImageGold.h"
+#include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "challenge/CompletedChallengeDialog.h"
 #include "challenge/WinDialog.h"
@@ -27,6 +29,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "screens/Dialog.h"
+#include "screens/DialogBlock.h"
 #include "screens/DialogUtil.h"
 
 using engine::Color;
@@ -278,6 +281,55 @@ std::unique_ptr<GameObject> BuildCompletedChallengeDialog() {
     return std::move(built.root);
 }
 
+// The challenge button's popups: the same frame and dimmer as the dialogs, laid out in place (the
+// popup scales its frame in itself), an icon under the ribbon, a message and one button that closes it.
+struct PopupDef {
+    std::string_view name;  // under "Dialog/"
+    std::string title;
+    std::string icon;  // under Sprites/Icons/
+    std::string message;
+    Vec2 frameSize;
+    float iconY;
+    float messageY;
+};
+
+BuiltDialog BuildPopup(const PopupDef& def) {
+    DialogDef dialog{
+        .name = std::string(def.name), .title = def.title, .frameSize = def.frameSize, .slidesIn = false};
+    dialog.buttons = {{"OkButton", "Green", "OK", "", {0, 110 - def.frameSize.y / 2}, {420, 150}}};
+    BuiltDialog built = BuildDialog(dialog);
+    AddImage(Child(built.frame, "Icon", {0, def.iconY}, {150, 150}), "Sprites/Icons/" + def.icon);
+    AddText(Child(built.frame, "Message", {0, def.messageY}, {780, 240}), def.message, 60, kInk);
+    auto* popup = built.root->AddComponent<ChallengeDialog>();
+    popup->frame = built.frame;
+    popup->button = built.buttons["OkButton"];
+    return built;
+}
+
+std::unique_ptr<GameObject> BuildLockChallengePopup() {
+    BuiltDialog built = BuildPopup({.name = ChallengeDialog::kLockPopup,
+                                    .title = "Locked",
+                                    .icon = "Lock",
+                                    .message = "Score 1000 in Arcade\nto open the\ndaily challenge",
+                                    .frameSize = {860, 1060},
+                                    .iconY = 300,
+                                    .messageY = 110});
+    built.root->GetComponent<ChallengeDialog>()->scoreText =
+        AddScoreBox(built.frame, "Your best score", {0, -170});
+    return std::move(built.root);
+}
+
+std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
+    BuiltDialog built = BuildPopup({.name = ChallengeDialog::kCompletePopup,
+                                    .title = "All Done!",
+                                    .icon = "Trophy",
+                                    .message = "Today's three\nchallenges are done.\nCome back tomorrow!",
+                                    .frameSize = {860, 800},
+                                    .iconY = 190,
+                                    .messageY = -20});
+    return std::move(built.root);
+}
+
 // Nine-slice borders in layout units: the art's borders in its own pixels scaled to its drawn size.
 void RegisterSlicedArt() {
     struct Sliced {
@@ -309,4 +361,9 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
+    const std::string panels(DialogBlock::kTemplateFolder);
+    engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kLockPopup),
+                                        BuildLockChallengePopup);
+    engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kCompletePopup),
+                                        BuildCompleteChallengePopup);
 }

@@ -1,7 +1,11 @@
 #include "content/PlaceholderScene.h"
 
+#include <functional>
 #include <string>
 
+#include "challenge/ChallengeDialog.h"
+#include "challenge/ChallengeSceneChange.h"
+#include "challenge/DailyChallenge.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -11,6 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/DialogBlock.h"
+#include "screens/HomeStart.h"
 
 namespace content {
 namespace {
@@ -70,6 +76,21 @@ AudioSource* ClickSource() {
     return o->AddComponent<AudioSource>();
 }
 
+// The challenge button asks the day's rules first: still locked, a challenge to play, or done for today.
+void PlayChallenge() {
+    switch (Level::DailyChallenge::PlayChallenge()) {
+        case Level::DailyChallenge::Entry::Locked:
+            DialogBlock::CreateDialog(ChallengeDialog::kLockPopup);
+            return;
+        case Level::DailyChallenge::Entry::Enter:
+            SceneManager::LoadScene(Level::kChallengeSceneName);
+            return;
+        case Level::DailyChallenge::Entry::DoneForToday:
+            DialogBlock::CreateDialog(ChallengeDialog::kCompletePopup);
+            return;
+    }
+}
+
 void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
     GameObject* o = Place(scene, parent, at, {440, 130});
     Image* plank = o->AddComponent<Image>();
@@ -77,15 +98,21 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const Au
     plank->type(Image::Type::Sliced);
     Text* label = Label("Label", o, {0, 4}, PlayerLabel(scene), 46);
     label->rectTransform().sizeDelta({420, 110});
-    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, scene] {
+    const std::function<void()> open = scene == Level::kChallengeSceneName
+                                           ? std::function<void()>(PlayChallenge)
+                                           : [scene] { SceneManager::LoadScene(scene); };
+    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, open] {
         if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
-        SceneManager::LoadScene(scene);
+        open();
     }));
 }
 
 }  // namespace
 
 void BuildPlaceholderScene(Scene& scene) {
+    // The home screen's start-up comes first, as it will in the home screen's own builder.
+    if (scene.buildIndex() == 0) GameObject::Create("HomeStart")->AddComponent<HomeStart>();
+
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
     canvas->AddComponent<Canvas>();

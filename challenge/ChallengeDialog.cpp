@@ -1,0 +1,41 @@
+#include "challenge/ChallengeDialog.h"
+
+#include <string>
+
+#include "audio/EffectCue.h"
+#include "core/Keys.h"
+#include "engine/Tweens.h"
+
+void ChallengeDialog::OnEnable() {
+    if (!frame) return;
+    frame->rectTransform().localScale(0);
+    engine::Tweens::Scale(frame->rectTransform(), 1, kScaleSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void ChallengeDialog::Start() {
+    if (button) button->onClick.AddListener(this, &ChallengeDialog::OnButtonClick);
+    if (scoreText) scoreText->text(std::to_string(Core::Keys::HigherScore.Get()));
+}
+
+void ChallengeDialog::OnButtonClick() {
+    if (closing_) return;
+    EffectCue::Play(EffectCue::Button);
+    Close();
+}
+
+void ChallengeDialog::Close() {
+    if (closing_) return;
+    closing_ = true;
+    if (!frame) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    // The opening pop may still be running; it must not fight the shrink.
+    engine::Tweens::Kill(*frame);
+    engine::Ref<engine::GameObject> popup(gameObject());
+    engine::Tweens::Scale(frame->rectTransform(), 0, kScaleSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([popup] {
+            if (engine::GameObject* object = popup.Get()) engine::Destroy(object);
+        });
+}

@@ -1,0 +1,16 @@
+#include "screens/HomeStart.h"
+
+#include "core/DailyReset.h"
+#include "core/FirstRunDefaults.h"
+#include "core/ObjectPool.h"
+#include "core/Reg.h"
+
+void HomeStart::Awake() {
+    IPlatformAPI& platform = Core::Reg::PlatformAPI();
+    platform.Initialize();
+    platform.HidePlatformSplash();
+    ObjectPool::Instance().ClearPool();
+    // The first start stores today's date, so the daily reset that follows finds nothing to do.
+    Core::FirstRunDefaults::Apply();
+    Core::DailyReset::Apply();
+}
