@@ -18,7 +18,9 @@ AudioBackend::Voice NullAudioBackend::Play(const AudioClip& clip, float volume, 
     return voice;
 }
 
-void NullAudioBackend::Stop(Voice voice) { voices_.erase(voice); }
+void NullAudioBackend::Stop(Voice voice) {
+    voices_.erase(voice);
+}
 
 void NullAudioBackend::SetVolume(Voice voice, float volume) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
@@ -44,17 +46,23 @@ float NullAudioBackend::VolumeOf(Voice voice) const {
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* s : sources_) s->system_ = nullptr;
+    for (AudioSource* s : sources_)
+        s->system_ = nullptr;
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    for (AudioSource* s : sources_) s->Stop();
+    for (AudioSource* s : sources_)
+        s->Stop();
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-NullAudioBackend* AudioSystem::recorder() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+NullAudioBackend* AudioSystem::recorder() {
+    return dynamic_cast<NullAudioBackend*>(backend_.get());
+}
 
-void AudioSystem::listenerVolume(float v) { listenerVolume_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioSystem::listenerVolume(float v) {
+    listenerVolume_ = std::clamp(v, 0.0f, 1.0f);
+}
 
 void AudioSystem::listenerPaused(bool paused) {
     listenerPaused_ = paused;
@@ -64,15 +72,25 @@ void AudioSystem::listenerPaused(bool paused) {
 void AudioSystem::Update() {
     for (AudioSource* s : sources_) {
         if (s->voice_) backend_->SetVolume(s->voice_, s->EffectiveVolume());
-        std::erase_if(s->oneShots_, [&](const AudioSource::OneShot& o) { return !backend_->IsPlaying(o.voice); });
-        for (const auto& o : s->oneShots_) backend_->SetVolume(o.voice, s->EffectiveVolume(o.scale));
+        std::erase_if(s->oneShots_,
+                      [&](const AudioSource::OneShot& o) { return !backend_->IsPlaying(o.voice); });
+        for (const auto& o : s->oneShots_)
+            backend_->SetVolume(o.voice, s->EffectiveVolume(o.scale));
     }
 }
 
-float AudioListener::volume() { return World::Current().audio().listenerVolume(); }
-void AudioListener::volume(float v) { World::Current().audio().listenerVolume(v); }
-bool AudioListener::pause() { return World::Current().audio().listenerPaused(); }
-void AudioListener::pause(bool paused) { World::Current().audio().listenerPaused(paused); }
+float AudioListener::volume() {
+    return World::Current().audio().listenerVolume();
+}
+void AudioListener::volume(float v) {
+    World::Current().audio().listenerVolume(v);
+}
+bool AudioListener::pause() {
+    return World::Current().audio().listenerPaused();
+}
+void AudioListener::pause(bool paused) {
+    World::Current().audio().listenerPaused(paused);
+}
 
 // ---- AudioSource -------------------------------------------------------------------------------
 
@@ -88,13 +106,17 @@ AudioSource::~AudioSource() {
     std::erase(system_->sources_, this);
 }
 
-void AudioSource::Awake() { Register(); }
+void AudioSource::Awake() {
+    Register();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 float AudioSource::EffectiveVolume(float scale) const {
     if (mute_) return 0;
@@ -127,7 +149,8 @@ void AudioSource::Stop() {
     if (!system_) return;
     if (voice_) system_->backend().Stop(voice_);
     voice_ = 0;
-    for (const auto& o : oneShots_) system_->backend().Stop(o.voice);
+    for (const auto& o : oneShots_)
+        system_->backend().Stop(o.voice);
     oneShots_.clear();
     paused_ = false;
 }

@@ -16,7 +16,7 @@
 namespace engine {
 
 class AudioBackend {
-public:
+  public:
     using Voice = uint64_t;  // 0: nothing is playing
     virtual ~AudioBackend() = default;
     virtual Voice Play(const AudioClip& clip, float volume, bool loop) = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     struct Started {
         std::string clip;  // the clip's name ("block_drop")
         std::string path;
@@ -47,7 +47,7 @@ public:
     void ClearStarted() { started_.clear(); }
     float VolumeOf(Voice voice) const;
 
-private:
+  private:
     struct Playing {
         float volume = 0;
         bool loop = false;
@@ -63,7 +63,7 @@ private:
 class AudioSource;
 
 class AudioSystem {
-public:
+  public:
     AudioSystem();
     ~AudioSystem();
 
@@ -79,7 +79,7 @@ public:
 
     void Update();  // pushes every source's effective volume to the backend
 
-private:
+  private:
     friend class AudioSource;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
@@ -89,7 +89,7 @@ private:
 
 // The listener: the global volume and pause of all audio.
 class AudioListener {
-public:
+  public:
     static float volume();
     static void volume(float v);
     static bool pause();
@@ -97,7 +97,7 @@ public:
 };
 
 class AudioSource : public Behaviour {
-public:
+  public:
     ~AudioSource() override;
 
     const AudioClip* clip() const { return clip_; }
@@ -115,19 +115,19 @@ public:
 
     void Play();  // from the start, cutting what this source's main voice played
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1);  // overlapping
-    void Stop();  // the main voice and every one-shot
+    void Stop();                                                     // the main voice and every one-shot
     void Pause();
     void UnPause();
     bool isPlaying() const;
 
     float EffectiveVolume(float scale = 1) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSystem;
     void Register();
     const AudioClip* clip_ = nullptr;

@@ -332,7 +332,8 @@ void GameObject::VisitFrom(bool includeInactive, const std::function<bool(GameOb
     if (!visit(*const_cast<GameObject*>(this))) return;
     for (size_t i = 0; i < children_.size(); ++i) {
         const GameObject& child = *children_[i];
-        if (includeInactive || (child.activeSelf_ && !child.destroyPending_)) child.VisitFrom(includeInactive, visit);
+        if (includeInactive || (child.activeSelf_ && !child.destroyPending_))
+            child.VisitFrom(includeInactive, visit);
     }
 }
 

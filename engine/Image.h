@@ -7,7 +7,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical };
 
@@ -24,7 +24,7 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void preserveAspect(bool on) { preserveAspect_ = on; }
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     Type type_ = Type::Simple;
     float fillAmount_ = 1;

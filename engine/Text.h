@@ -8,7 +8,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     enum class Align { Left, Center, Right };
     enum class Style { Regular, Bold };
 
@@ -28,7 +28,7 @@ public:
     float outlineWidth() const { return outlineWidth_; }
     void outlineWidth(float w) { outlineWidth_ = w; }
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 48;
     Align align_ = Align::Center;

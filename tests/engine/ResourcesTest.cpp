@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     ResourcesTest() {
         files::WriteAtomic(generated.path() / "Sprites" / "A.png", "png");
         files::WriteAtomic(source.path() / "Sprites" / "A.svg", "<svg/>");

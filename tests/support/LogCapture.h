@@ -26,7 +26,8 @@ class LogCapture {
     const std::vector<Line>& lines() const { return Lines(); }
     size_t Count(std::string_view level) const {
         size_t n = 0;
-        for (const Line& line : Lines()) n += line.level == level ? 1 : 0;
+        for (const Line& line : Lines())
+            n += line.level == level ? 1 : 0;
         return n;
     }
     // Whether a line reads "<level>: <text>" containing part.

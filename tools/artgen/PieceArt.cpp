@@ -199,7 +199,8 @@ void AddPieceArt(std::vector<Artwork>& list) {
                                                       {"LeftWidget", Lean::LeanRight},
                                                       {"RightWidget", Lean::LeanLeft}};
         for (const auto& [name, lean] : looks)
-            list.push_back({base + "3DWidget/" + name, [&theme, lean = lean] { return TrayLook(theme, lean); }});
+            list.push_back(
+                {base + "3DWidget/" + name, [&theme, lean = lean] { return TrayLook(theme, lean); }});
     }
     list.push_back({"Sprites/Common/3DWidget/LeftShadow", [] { return SideShadow(true); }});
     list.push_back({"Sprites/Common/3DWidget/RightShadow", [] { return SideShadow(false); }});
