@@ -7,6 +7,7 @@
 #include "challenge/ResetBtnController.h"
 #include "challenge/WidgetArrange.h"
 #include "content/ChallengeTemplates.h"
+#include "content/Layout.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,10 @@
 
 namespace {
 
+using content::kDarkOutline;
+using content::kLightText;
+using content::Make;
+using content::Picture;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -31,22 +36,6 @@ constexpr float kTrayY = -680;
 constexpr float kTrayWidth = 1000;
 constexpr float kSideX = 440;
 constexpr float kRoundButton = 140;
-constexpr Color kLightText = Color::Rgb(0xFFF6E0);
-constexpr Color kDarkOutline = Color::Rgb(0x3B2412, 0.85f);
-
-GameObject* Make(const std::string& name, GameObject* parent, Vec2 at, Vec2 size = {0, 0}) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->rectTransform().sizeDelta(size);
-    object->rectTransform().anchoredPosition(at);
-    return object;
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite, bool takesTouches = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite(engine::Resources::LoadSprite(sprite));
-    image->raycastTarget(takesTouches);
-    return image;
-}
 
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
                     const std::string& text = "") {

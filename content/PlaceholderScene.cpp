@@ -1,5 +1,7 @@
 #include "content/PlaceholderScene.h"
 
+#include "content/Layout.h"
+
 #include <functional>
 #include <string>
 
@@ -49,15 +51,8 @@ std::string PlayerLabel(const std::string& scene) {
     return "";  // the loading scene is entered by the game itself
 }
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->rectTransform().anchoredPosition(at);
-    o->rectTransform().sizeDelta(size);
-    return o;
-}
-
 Text* Label(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
-    GameObject* o = Place(name, parent, at, {1000, size * 1.6f});
+    GameObject* o = Make(name, parent, at, {1000, size * 1.6f});
     Text* label = o->AddComponent<Text>();
     label->text(text);
     label->fontSize(size);
@@ -92,7 +87,7 @@ void PlayChallenge() {
 }
 
 void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
-    GameObject* o = Place(scene, parent, at, {440, 130});
+    GameObject* o = Make(scene, parent, at, {440, 130});
     Image* plank = o->AddComponent<Image>();
     plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
     plank->type(Image::Type::Sliced);
@@ -118,7 +113,7 @@ void BuildPlaceholderScene(Scene& scene) {
     canvas->AddComponent<Canvas>();
 
     const std::string theme = ThemeOf(scene.buildIndex());
-    GameObject* backdrop = Place("Background", canvas, {0, 0}, {0, 0});
+    GameObject* backdrop = Make("Background", canvas, {0, 0}, {0, 0});
     backdrop->rectTransform().Stretch();
     backdrop->AddComponent<Image>()->sprite(Resources::LoadSprite(
         theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background"));
@@ -128,17 +123,17 @@ void BuildPlaceholderScene(Scene& scene) {
           64);
 
     // A row of the theme's blocks, so the scene shows its wood.
-    GameObject* blocks = Place("Blocks", canvas, {0, 250}, {0, 0});
+    GameObject* blocks = Make("Blocks", canvas, {0, 250}, {0, 0});
     const Sprite* block =
         Resources::LoadSprite("Sprites/Themes/" + (theme.empty() ? "Grass" : theme) + "/Block");
     for (int i = 0; i < 5; ++i) {
-        GameObject* b = Place("Block" + std::to_string(i), blocks, {(i - 2) * 120.0f, 0}, {110, 110});
+        GameObject* b = Make("Block" + std::to_string(i), blocks, {(i - 2) * 120.0f, 0}, {110, 110});
         b->rectTransform().localRotation((i - 2) * 6.0f);
         b->AddComponent<Image>()->sprite(block);
     }
 
     const AudioClip* click = Resources::LoadAudioClip("Sounds/Effect/button");
-    GameObject* buttons = Place("Scenes", canvas, {0, -300}, {1000, 700});
+    GameObject* buttons = Make("Scenes", canvas, {0, -300}, {1000, 700});
     int slot = 0;
     for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string name = SceneManager::NameOfBuildIndex(index);

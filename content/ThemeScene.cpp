@@ -9,6 +9,7 @@
 #include "board/MainGameUIController.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
+#include "content/Layout.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,10 @@
 
 namespace {
 
+using content::kDarkOutline;
+using content::kLightText;
+using content::Make;
+using content::Picture;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -32,27 +37,11 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
-constexpr Color kLightText = Color::Rgb(0xFFF6E0);
-constexpr Color kDarkOutline = Color::Rgb(0x3B2412, 0.85f);
-
-GameObject* Make(const std::string& name, GameObject* parent, Vec2 at, Vec2 size = {0, 0}) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->rectTransform().sizeDelta(size);
-    object->rectTransform().anchoredPosition(at);
-    return object;
-}
 
 GameObject* Stretched(const std::string& name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     object->rectTransform().Stretch();
     return object;
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite, bool takesTouches = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite(engine::Resources::LoadSprite(sprite));
-    image->raycastTarget(takesTouches);
-    return image;
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,

@@ -17,19 +17,11 @@
 #include "engine/Files.h"
 #include "platform/AndroidAPI.h"
 #include "tests/board/BoardScene.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 
 using engine::Vec2;
-
-class RecordingPlatform : public AndroidAPI {
-  public:
-    void ReportRealTimeEvent(const std::string& category, const PlatformValue& action,
-                             const std::string& label) override {
-        events.push_back(category + " " + action.text() + " " + label);
-    }
-    std::vector<std::string> events;
-};
 
 class BoardPlay : public BoardScene {
   protected:

@@ -15,16 +15,7 @@
 #include "core/Reg.h"
 #include "platform/AndroidAPI.h"
 #include "tests/board/BoardScene.h"
-
-// The platform service as the board sees it: every game-over report, as "category action label".
-class GameOverReports : public AndroidAPI {
-  public:
-    void ReportRealTimeEvent(const std::string& category, const PlatformValue& action,
-                             const std::string& label) override {
-        events.push_back(category + " " + action.text() + " " + label);
-    }
-    std::vector<std::string> events;
-};
+#include "tests/support/RecordingPlatform.h"
 
 class BoardSetups : public BoardScene {
   protected:
@@ -83,5 +74,5 @@ class BoardSetups : public BoardScene {
     // The end step has run: the first end of a game opens the offer and sets backLifeNum.
     bool EndStepRan() { return board().backLifeNum == 1; }
 
-    GameOverReports reports;
+    RecordingPlatform reports;
 };

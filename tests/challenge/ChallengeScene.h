@@ -27,16 +27,8 @@
 #include "platform/AndroidAPI.h"
 #include "screens/Dialog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingPlatform.h"
 #include "tests/support/TempFolder.h"
-
-class RecordingPlatform : public AndroidAPI {
-  public:
-    void ReportRealTimeEvent(const std::string& category, const PlatformValue& action,
-                             const std::string& label) override {
-        events.push_back(category + " " + action.text() + " " + label);
-    }
-    std::vector<std::string> events;
-};
 
 class ChallengeScene : public ::testing::Test {
   protected:

@@ -17,22 +17,12 @@
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
-#include "platform/AndroidAPI.h"
+#include "tests/support/RecordingPlatform.h"
 
 using namespace Level;
 namespace Keys = Core::Keys;
 
 namespace {
-
-// The off-Android platform, with the real-time reports written down.
-class RecordingPlatform : public AndroidAPI {
-  public:
-    void ReportRealTimeEvent(const std::string& category, const PlatformValue& action,
-                             const std::string& label) override {
-        reports.push_back(category + " " + action.text() + " " + label);
-    }
-    std::vector<std::string> reports;
-};
 
 class DailyChallengeTest : public testing::Test {
   protected:
@@ -107,7 +97,7 @@ TEST_F(DailyChallengeTest, FinishingPaysReportsAndMovesTheSequenceOn) {
     EXPECT_EQ(finish.challengeCount, 1);
     EXPECT_FALSE(finish.isDayComplete);
     EXPECT_EQ(GameController::Instance()->endChallengeStars, 2);
-    EXPECT_EQ(platform.reports, (std::vector<std::string>{"level_finish L0012_0012 110"}));
+    EXPECT_EQ(platform.events, (std::vector<std::string>{"level_finish L0012_0012 110"}));
 }
 
 TEST_F(DailyChallengeTest, LevelFiftyIsFollowedByLevelOne) {
