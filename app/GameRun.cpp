@@ -10,6 +10,7 @@
 
 #include "board/ArcadeBot.h"
 #include "content/Content.h"
+#include "content/StorageNotice.h"
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
@@ -117,7 +118,12 @@ int RunGame(const RunOptions& o, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
     engine::Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(started.time_since_epoch().count()));
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
+    // Every way out of the run below stores what is unsaved and folds the journal back in.
+    struct CloseSettings {
+        ~CloseSettings() { engine::StoredSettings::Close(); }
+    } closeSettings;
     engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
 
     // The SDL side outlives the world: the world's audio backend plays through it.
@@ -151,6 +157,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
     engine::SceneManager::LoadScene(o.scene);
+    if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
     if (sdl) {
         sdl->Prefetch(world);  // the first scene's pictures decode while the video starts
