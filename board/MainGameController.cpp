@@ -5,7 +5,8 @@
 #include <span>
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundHelper.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/BurloBlock.h"
 #include "board/BurloWidget.h"
@@ -199,7 +200,7 @@ BurloWidget* MainGameController::CreatNewWidget(int32_t id, int32_t slot, GameMo
 }
 
 void MainGameController::ReplaceWidget(int32_t IndexNum) {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     int32_t p = IndexNum;
     if (IndexNum == 0) p = 0;
     if (IndexNum == 1) p = SlotHoldsPiece(Obj1.Get()) ? 1 : 0;
@@ -420,7 +421,7 @@ bool MainGameController::CheckRowClown() {
     score += LinePoints(n);
     const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
     if (arcade) UserData::AddMoney(LineCoins(n, true));
-    EffectCue::Play("block_down");
+    SoundManager::BlockDownButtonClick();
     return true;
 }
 
@@ -519,7 +520,7 @@ void MainGameController::ResetGame() {
         if (wood) wood->Reset();
     for (auto& block : allBlock)
         if (block) block->Reset();
-    if (!allBlock.empty()) EffectCue::Play("block_drop");
+    if (!allBlock.empty()) SoundHelper::PlaySoundEffect(SoundConstants::BLOCK_DRAP);
     allBlock.clear();
     grid.Reset();
 

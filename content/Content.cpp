@@ -11,6 +11,7 @@
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PlaceholderScene.h"
+#include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterDialogContent();
     RegisterThemeScenes();
     RegisterChallengeTemplates();
+    RegisterSoundContent();
     engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("challenge", [] {

@@ -111,3 +111,5 @@ add_test(NAME e2e.SettingsOutOfReachPlayFromMemory
                           [ ! -e data-blocked/GameDataSaved.json.tmp-Ab12Cd ]"
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 60)
+
+include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
