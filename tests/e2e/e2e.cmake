@@ -74,3 +74,4 @@ add_test(NAME e2e.ChallengeGuideAndThreePuzzles
 set_tests_properties(e2e.ChallengeGuideAndThreePuzzles PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
 
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)
