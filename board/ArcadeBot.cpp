@@ -152,7 +152,7 @@ class Bot {
     bool Retry(AutoplayReport& report) {
         for (int frame = 0; frame < 60 * 10; ++frame) {
             h_.StepFrames(1);
-            if (LoseDialog* lose = LoseDialog::_instance.Get();
+            if (LoseDialog* lose = LoseDialog::Instance();
                 lose && lose->retryButton && lose->retryButton->gameObject()->activeInHierarchy()) {
                 h_.StepSeconds(0.5f);  // let it finish appearing
                 h_.Tap(*lose->retryButton->gameObject());

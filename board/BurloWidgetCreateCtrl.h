@@ -6,14 +6,13 @@
 #include <cstdint>
 
 #include "board/WidgetLocationType.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 
 class WidgetBase;
 
-class BurloWidgetCreateCtrl {
+class BurloWidgetCreateCtrl : public Singleton<BurloWidgetCreateCtrl> {
   public:
-    static BurloWidgetCreateCtrl& Instance();
-
     const int32_t startBoxWidth = 56;
     const int32_t defaultEndBoxWidth = 94;
     const int32_t challengeBoxWidth = 118;
@@ -26,5 +25,6 @@ class BurloWidgetCreateCtrl {
                              bool isChallenge, bool isGuide, bool isEight);
 
   private:
+    friend Singleton<BurloWidgetCreateCtrl>;
     BurloWidgetCreateCtrl() = default;
 };

@@ -33,20 +33,13 @@
 
 namespace {
 
-engine::Ref<MainGameController> instance;
-
 constexpr float kTraySlideSeconds = 0.3f;
 constexpr float kTrayEnterFrom = 500;  // new pieces slide in from this far right of their slot
 constexpr float kClearPreviewScale = 1.02f;
 
 }  // namespace
 
-MainGameController* MainGameController::Instance() {
-    return instance.Get();
-}
-
 void MainGameController::Awake() {
-    instance = this;
     themeNumber_ = ThemeNumber();
     gameModel = ModelOfTheme(themeNumber_);
     const BoardDimensions dimensions = DimensionsOf(gameModel);
@@ -60,10 +53,6 @@ void MainGameController::Awake() {
     InitLevel();
     InitBottomWidget(0);
     if (mainGameUIController) mainGameUIController->ChangeMidImage(gameModel);
-}
-
-void MainGameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // ---- Set-up and the tray ----
@@ -169,7 +158,7 @@ void MainGameController::ReplaceWidget(int32_t IndexNum) {
         return;
     }
     BurloWidget* old = widgets[static_cast<size_t>(p)].Get();
-    if (AllTextManager* state = AllTextManager::Instant()) {
+    if (AllTextManager* state = AllTextManager::Instance()) {
         for (auto& block : old->blocks) {
             if (!block) continue;
             if (block->ObjectType == BurloBlock::BlockTypes::IsHeart) --state->HeartBlockGenerateNum;
@@ -451,7 +440,7 @@ void MainGameController::DestroySlidingPieces() {
 }
 
 void MainGameController::ResetGame() {
-    if (AllTextManager* state = AllTextManager::Instant())
+    if (AllTextManager* state = AllTextManager::Instance())
         state->Restart();
     else
         AllTextManager::IsRotate = false;
