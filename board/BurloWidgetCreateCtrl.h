@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 
+class BurloBlock;
 class WidgetBase;
 
 class BurloWidgetCreateCtrl : public Singleton<BurloWidgetCreateCtrl> {
@@ -23,6 +24,10 @@ class BurloWidgetCreateCtrl : public Singleton<BurloWidgetCreateCtrl> {
     // when the id or the templates are missing.
     WidgetBase* CreateWidget(int32_t id, engine::GameObject* parent, WidgetLocationType location,
                              bool isChallenge, bool isGuide, bool isEight);
+
+    // A plain block lying on a board cell, as a landed piece leaves it: a resumed game's board is
+    // built from these. nullptr (logged) when the pool has no block.
+    BurloBlock* CreateBoardBlock(engine::GameObject* board, bool isEight);
 
   private:
     friend Singleton<BurloWidgetCreateCtrl>;

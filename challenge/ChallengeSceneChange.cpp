@@ -1,12 +1,12 @@
 #include "challenge/ChallengeSceneChange.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "engine/Scene.h"
 
 namespace Level {
 
 void LeaveFor(std::string_view scene) {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     engine::SceneManager::LoadScene(scene);
 }
 

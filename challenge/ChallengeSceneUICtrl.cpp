@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/LevelController.h"
 #include "core/UserData.h"
 #include "engine/ClickBindings.h"
@@ -52,7 +52,7 @@ void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {
 }
 
 void ChallengeSceneUICtrl::OnBackBtnClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     engine::SceneManager::LoadScene("Main");
 }
 
@@ -71,7 +71,7 @@ void ChallengeSceneUICtrl::OnHintClick() {
         OnShopClick();
         return;
     }
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (LevelController* controller = LevelController::Instance()) controller->Hint();
 }
 

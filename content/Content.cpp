@@ -12,6 +12,7 @@
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/PlaceholderScene.h"
+#include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterDialogContent();
     RegisterThemeScenes();
     RegisterChallengeTemplates();
+    RegisterSoundContent();
     engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("challenge", [] {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
-#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -62,15 +62,6 @@ Text* Title(const std::string& name, GameObject* parent, Vec2 at, const std::str
                           .outlineWidth = size * 0.06f});
 }
 
-// The click has to outlive the scene it unloads, so its source lives in the persistent scene.
-AudioSource* ClickSource() {
-    if (GameObject* existing = GameObject::FindInScenes("PlaceholderClick"))
-        return existing->GetComponent<AudioSource>();
-    GameObject* o = GameObject::Create("PlaceholderClick");
-    DontDestroyOnLoad(o);
-    return o->AddComponent<AudioSource>();
-}
-
 // The challenge button asks the day's rules first: still locked, a challenge to play, or done for today.
 void PlayChallenge() {
     switch (Level::DailyChallenge::PlayChallenge()) {
@@ -86,7 +77,7 @@ void PlayChallenge() {
     }
 }
 
-void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
+void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
     GameObject* o = Make(scene, parent, at, {440, 130});
     Picture(o, "Sprites/UI/Buttons/Orange", {.takesTouches = true, .sliced = true});
     Text* label = Title("Label", o, {0, 4}, PlayerLabel(scene), 46);
@@ -94,8 +85,8 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const Au
     const std::function<void()> open = scene == Level::kChallengeSceneName
                                            ? std::function<void()>(PlayChallenge)
                                            : [scene] { SceneManager::LoadScene(scene); };
-    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, open] {
-        if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
+    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([open] {
+        SoundManager::NormalButtonClick();
         open();
     }));
 }
@@ -127,24 +118,15 @@ void BuildPlaceholderScene(Scene& scene) {
         Picture(b, block, {.takesTouches = true});
     }
 
-    const AudioClip* click = Resources::LoadAudioClip("Sounds/Effect/button");
     GameObject* buttons = Make("Scenes", canvas, {0, -300}, {1000, 700});
     int slot = 0;
     for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string name = SceneManager::NameOfBuildIndex(index);
         if (index == scene.buildIndex() || PlayerLabel(name).empty()) continue;
         if (scene.buildIndex() != 0 && index != 0) continue;  // away from home, the way back only
-        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name, click);
+        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name);
         ++slot;
     }
-
-    GameObject* music = GameObject::Create("Music", canvas);
-    AudioSource* source = music->AddComponent<AudioSource>();
-    source->clip(
-        Resources::LoadAudioClip(scene.buildIndex() == 0 ? "Sounds/Music/home" : "Sounds/Music/play"));
-    source->loop(true);
-    source->volume(0.6f);
-    source->playOnAwake(true);
 }
 
 }  // namespace content

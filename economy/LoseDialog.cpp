@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "economy/LoseDialogContext.h"
@@ -29,7 +29,7 @@ void LoseDialog::ShowDialog(int32_t score) {
 
 void LoseDialog::Awake() {
     engine::Log::Info("Lose");
-    EffectCue::Play(EffectCue::Lose);
+    SoundManager::LoseButtonClick();
     ShowModePanel();
 }
 
@@ -70,13 +70,13 @@ void LoseDialog::Update() {
 }
 
 void LoseDialog::GoHome() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     HomeScreen::Load();
 }
 
 // The new game starts once the dialog has slid away, not under it.
 void LoseDialog::Retry() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     Close([] {
         if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
     });

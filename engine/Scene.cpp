@@ -32,6 +32,10 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
     CurrentState().buildList[buildIndex] = {std::move(name), std::move(builder)};
 }
 
+void SceneManager::AddToEveryScene(SceneBuilder builder) {
+    CurrentState().everyScene.push_back(std::move(builder));
+}
+
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(CurrentState().buildList.size());
 }
@@ -112,6 +116,8 @@ void ApplyPendingSceneChange(World::State& state) {
     holder.SetActive(false);
     old.reset();
     entry.builder(*state.active);
+    for (const SceneBuilder& extra : state.everyScene)
+        extra(*state.active);
     holder.SetActive(true);
     if (op) {
         op->progress = 1;
