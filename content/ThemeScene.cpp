@@ -9,6 +9,7 @@
 #include "board/MainGameUIController.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
+#include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -41,9 +42,13 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
+constexpr int kTopBarLayer = 1;  // above the board screen's own layer, below dialogs (100)
 
 void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
+    // A layer of its own above the falling blocks, so cleared blocks flying up pass behind the
+    // counters instead of covering them while they change.
+    bar->AddComponent<engine::Canvas>()->sortingOrder(kTopBarLayer);
 
     // Best score on the left: the trophy shakes after big clears.
     GameObject* trophy = Make("Trophy", bar, {-430, 40}, {84, 84});
@@ -85,22 +90,6 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
     AddPriceTag(*screen.refreshBtn->gameObject(), {.amount = GameDefine::REFESH_EXPEND});
 }
 
-// The panel the refresh shows when the balance is below its price: a word and a way back.
-GameObject* BuildCoinsNotEnoughPanel(GameObject* canvas) {
-    GameObject* panel = Stretched("CoinsNotEnoughPanel", canvas);
-    Picture(panel, "Sprites/Dialog/Dim", {.takesTouches = true});
-    GameObject* frame = Make("Frame", panel, {0, 60}, {760, 480});
-    Picture(frame, "Sprites/Dialog/Frame", {.sliced = true});
-    Label(frame,
-          {.name = "Message", .at = {0, 70}, .size = {640, 200}, .fontSize = 56, .text = "Not enough coins"});
-    auto* button =
-        AddButton(frame, {.name = "CloseBtn", .style = "Orange", .at = {0, -130}, .size = {300, 120}});
-    Label(button->gameObject(), {.name = "Label", .at = {0, 4}, .size = {260, 100}, .text = "OK"});
-    button->onClick.AddListener(std::function<void()>([panel] { panel->SetActive(false); }));
-    panel->SetActive(false);
-    return panel;
-}
-
 }  // namespace
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
@@ -138,9 +127,13 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
     BuildTopBar(ui, *screen);
     BuildTray(ui, *screen, *board);
-    levelState->CoinsNotEnoughPanel = BuildCoinsNotEnoughPanel(canvas);
+    // What the refresh shows when the balance is below its price.
+    levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
+                                                                .title = "Oops!",
+                                                                .message = "Not enough coins",
+                                                                .buttonName = "CloseBtn"});
 
-    // Falling blocks go here, above everything else on the board screen.
+    // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
 }
 
