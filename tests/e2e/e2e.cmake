@@ -113,3 +113,4 @@ add_test(NAME e2e.SettingsOutOfReachPlayFromMemory
 set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 60)
 
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)
