@@ -4,7 +4,9 @@
 // by name. It lives on the persistent sound manager object, so every scene has it. Interface sounds
 // follow GameOptions.IsBtnSoundOn and the music GameOptions.IsBgMusicOn; effects consult no switch
 // here (SoundHelper does). Everything it plays is noted for the dump. A missing channel or clip is
-// logged and skipped.
+// logged and skipped. The music channel is the sound manager's, whose track follows the scene: a
+// track started here gives way to the scene's own at the manager's next frame, while fades, mute,
+// pause and stop act on whatever plays.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
@@ -22,6 +23,7 @@ void CompletedChallengeDialog::Show() {
 }
 
 void CompletedChallengeDialog::Back() {
+    SoundManager::NormalButtonClick();
     Level::LeaveFor(Level::kHomeSceneName);
 }
 
@@ -31,6 +33,8 @@ bool CompletedChallengeDialog::HandleBackEvent() {
 }
 
 void CompletedChallengeDialog::OnEnable() {
+    // The day's last challenge is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     if (homeButton) homeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
     if (closeButton) closeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
     engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });

@@ -1,5 +1,6 @@
 #include "challenge/WinGuideDialog.h"
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "screens/DialogUtil.h"
 
@@ -8,11 +9,13 @@ void WinGuideDialog::ShowDialog() {
 }
 
 void WinGuideDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     Level::LeaveFor(Level::kChallengeSceneName);
 }
 
 void WinGuideDialog::Back() {
+    SoundManager::NormalButtonClick();
     Level::LeaveFor(Level::kHomeSceneName);
 }
 
@@ -22,6 +25,8 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
+    // The guide is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     if (nextButton) nextButton->onClick.AddListener(this, &WinGuideDialog::Next);
     if (homeButton) homeButton->onClick.AddListener(this, &WinGuideDialog::Back);
     if (closeButton) closeButton->onClick.AddListener(this, &WinGuideDialog::Back);

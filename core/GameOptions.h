@@ -1,6 +1,7 @@
 #pragma once
 // Sound switches held in memory for the audio playback, all off at creation and never stored.
-// The player's own choices live in the stored settings ("Sound", "Music").
+// The player's own choices live in the stored settings ("Sound", "Music"); the sound manager copies
+// them in when a run starts and keeps them in step, so the playback module's gates agree with them.
 class GameOptions {
   public:
     static GameOptions& Instance();

@@ -46,6 +46,7 @@ class NullAudioBackend : public AudioBackend {
     const std::vector<Started>& started() const { return started_; }
     void ClearStarted() { started_.clear(); }
     float VolumeOf(Voice voice) const;
+    size_t VoicesNotStopped() const { return voices_.size(); }  // ended one-shots included
 
   private:
     struct Playing {
