@@ -106,6 +106,8 @@ TEST_F(BoardCues, TheEndOfAnArcadeGameSoundsTheLoseCueOnce) {
     h.ClearCues();
     DropOnCell(Waiting(0), {0, 0});
     h.StepSeconds(3.5f);
+    h.Tap("BackButton");  // past the offer to go on
+    h.StepSeconds(0.5f);
     ASSERT_TRUE(LoseDialog::_instance);
     const Cues cues = h.PlayedCues();
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "lose"), 1);
