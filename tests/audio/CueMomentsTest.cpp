@@ -108,7 +108,7 @@ TEST_F(BoardCues, TheEndOfAnArcadeGameSoundsTheLoseCueOnce) {
     h.StepSeconds(3.5f);
     h.Tap("BackButton");  // past the offer to go on
     h.StepSeconds(0.5f);
-    ASSERT_TRUE(LoseDialog::_instance);
+    ASSERT_TRUE(LoseDialog::Instance());
     const Cues cues = h.PlayedCues();
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "lose"), 1);
 }
