@@ -13,7 +13,13 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     double seconds = 0;
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for stored settings and saves (default: the user data folder)");
-    cli.add_option("--scene", o.scene, "Scene to start in, by name (default: Main)");
+    auto* sceneOption = cli.add_option("--scene", o.scene, "Scene to start in, by name (default: Main)");
+    int challenge = 0;
+    auto* challengeOption =
+        cli.add_option("--challenge", challenge,
+                       "Open challenge level N (0 the guide, 1-50) directly, leaving the stored progress")
+            ->check(CLI::Range(0, 50));
+    challengeOption->excludes(sceneOption);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source, for a reproducible run");
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "No SDL at all: virtual clock at 60 frames a second");
@@ -51,6 +57,10 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     if (*framesOption) o.frames = frames;
     if (*secondsOption) o.seconds = seconds;
     if (*autoplayOption) o.autoplay = autoplay;
+    if (*challengeOption) {
+        o.challenge = challenge;
+        o.scene = "Game";
+    }
     return o;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/ArcadeBot.h"
+#include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
@@ -171,6 +172,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (!o.record.empty()) recorder = std::make_unique<engine::InputRecorder>(world, o.record, seed, scene);
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
+    if (o.challenge) Level::LevelController::levelToOpen = *o.challenge;
     engine::SceneManager::LoadScene(scene);
     world.Step(0);
     if (sdl) {
