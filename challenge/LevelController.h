@@ -17,6 +17,7 @@
 #include "board/Wood.h"
 #include "challenge/ChallengeRound.h"
 #include "challenge/Widget.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -28,9 +29,8 @@ namespace Level {
 
 class ChallengeGuideCtrl;
 
-class LevelController : public engine::Behaviour {
+class LevelController : public MonoSingleton<LevelController> {
   public:
-    static LevelController* Instance() { return instance_.Get(); }
     // A level to open instead of the day's, once (the command line's `--challenge N`, for tests and
     // screenshots); the stored progress is left as it is. Level 0 is played as the guide.
     static inline std::optional<int32_t> levelToOpen;
@@ -88,7 +88,6 @@ class LevelController : public engine::Behaviour {
     void ShowHintCopy(const Scene::Widget& piece, const BoardWood& wood);
 
     std::unique_ptr<ChallengeRound> round_;
-    static inline engine::Ref<LevelController> instance_;
 };
 
 }  // namespace Level
