@@ -14,6 +14,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
         engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
     RegisterSlicedArt();
+    engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
     // The screens that have their own builders replace the placeholders at their positions.
     RegisterBoardContent();
