@@ -4,7 +4,8 @@
 
 #include "audio/EffectCue.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 void ChallengeUnlockDialog::ShowDialog(int32_t score) {
     DialogUtil::ShowDialogWithContext<LoseDialogContext>("ChallengeUnlockDialog", LoseDialogContext(score));
@@ -19,7 +20,7 @@ void ChallengeUnlockDialog::Show() {
 // not hurried away by a scene change of its own.
 void ChallengeUnlockDialog::GoHome() {
     EffectCue::Play(EffectCue::Button);
-    HomeScreen::Load();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 void ChallengeUnlockDialog::OnEnable() {

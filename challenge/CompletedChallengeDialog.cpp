@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/EffectCue.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace {
 constexpr float kCoinSpacing = 110;
@@ -22,7 +24,8 @@ void CompletedChallengeDialog::Show() {
 }
 
 void CompletedChallengeDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    EffectCue::Play(EffectCue::Button);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool CompletedChallengeDialog::HandleBackEvent() {

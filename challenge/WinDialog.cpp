@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/EffectCue.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 void WinDialog::ShowDialog(int32_t money) {
     DialogUtil::ShowDialogWithContext<WinDialogContext>("WinDialog", WinDialogContext(money));
@@ -19,11 +21,13 @@ void WinDialog::Show() {
 void WinDialog::Next() {
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
-    Level::LeaveFor(moreToday ? Level::kChallengeSceneName : Level::kHomeSceneName);
+    EffectCue::Play(EffectCue::Button);
+    LoadSceneUtil::LoadScene(moreToday ? SceneNames::Game : SceneNames::Main);
 }
 
 void WinDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    EffectCue::Play(EffectCue::Button);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinDialog::HandleBackEvent() {

@@ -1,7 +1,9 @@
 #include "challenge/WinGuideDialog.h"
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/EffectCue.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 void WinGuideDialog::ShowDialog() {
     DialogUtil::ShowDialog("WinGuideDialog");
@@ -9,11 +11,13 @@ void WinGuideDialog::ShowDialog() {
 
 void WinGuideDialog::Next() {
     if (nextButton) nextButton->interactable(false);
-    Level::LeaveFor(Level::kChallengeSceneName);
+    EffectCue::Play(EffectCue::Button);
+    LoadSceneUtil::LoadScene(SceneNames::Game);
 }
 
 void WinGuideDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    EffectCue::Play(EffectCue::Button);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinGuideDialog::HandleBackEvent() {

@@ -1,5 +1,7 @@
 #include "content/ChallengeScene.h"
 
+#include "content/SceneFlow.h"
+
 #include <string>
 
 #include "challenge/ChallengeSceneUICtrl.h"
@@ -85,6 +87,7 @@ void BuildButtonRow(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
 }  // namespace
 
 void BuildChallengeScene(engine::Scene& /*scene*/) {
+    content::AddPersistentObjects();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
     canvas->AddComponent<engine::Canvas>();

@@ -10,6 +10,7 @@
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
 #include "content/Layout.h"
+#include "content/SceneFlow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -127,6 +129,7 @@ GameObject* BuildCoinsNotEnoughPanel(GameObject* canvas) {
 }  // namespace
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
+    content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
     const GameModel model = ModelOfTheme(theme);
     const BoardDimensions dimensions = DimensionsOf(model);
@@ -173,7 +176,7 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
 void RegisterThemeScenes() {
     for (int theme = 1; theme <= 4; ++theme) {
-        engine::SceneManager::Register(theme, kThemeSceneNames[theme - 1],
+        engine::SceneManager::Register(theme, std::string(SceneNames::kThemes[theme - 1]),
                                        [theme](engine::Scene& scene) { BuildThemeScene(scene, theme); });
     }
 }

@@ -9,8 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
+#include "screens/SceneNames.h"
 
 // The lose dialog takes no context, so the framework makes the copy and leaves it unshown: that
 // copy, laid out in place, is the dialog the player sees.
@@ -67,7 +68,7 @@ void LoseDialog::Update() {
 
 void LoseDialog::GoHome() {
     EffectCue::Play(EffectCue::Button);
-    HomeScreen::Load();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 // The new game starts once the dialog has slid away, not under it.
