@@ -25,6 +25,8 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of frame time")
                               ->check(CLI::PositiveNumber);
     cli.add_option("--script", o.script, "Play a script of commands from FILE (- reads standard input)");
+    auto* recordOption = cli.add_option(
+        "--record", o.record, "Write the run's input to FILE as a script that --script replays exactly");
     int autoplay = 0;
     auto* autoplayOption =
         cli.add_option("--autoplay", autoplay,
@@ -32,6 +34,7 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
                        "after every landing (with --headless; --scene picks the board, default SandTheme)")
             ->check(CLI::PositiveNumber);
     autoplayOption->needs(headlessFlag);
+    autoplayOption->excludes(recordOption);
     cli.add_flag("--log", o.log,
                  "Report the run's progress (drivers, time to first frame, frames) on standard error");
     try {

@@ -170,3 +170,18 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
         widget->moveChildRectTransform->SetActive(false);
     return widget;
 }
+
+BurloBlock* BurloWidgetCreateCtrl::CreateBoardBlock(engine::GameObject* board, bool isEight) {
+    engine::GameObject* blockObject = ObjectPool::Instance().GetObj("block");
+    auto* block = blockObject ? blockObject->GetComponent<BurloBlock>() : nullptr;
+    if (!block) {
+        engine::Log::Error("CreateBoardBlock: the pooled object block is no block");
+        return nullptr;
+    }
+    blockObject->SetParent(board, false);
+    blockObject->rectTransform().localRotation(0);
+    block->isDestroied = false;
+    if (block->bgImage) block->bgImage->raycastTarget(true);
+    block->SetScale(isEight ? defaultChallengeScale : 1.0f);
+    return block;
+}

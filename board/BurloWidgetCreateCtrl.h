@@ -8,6 +8,7 @@
 #include "board/WidgetLocationType.h"
 #include "engine/GameObject.h"
 
+class BurloBlock;
 class WidgetBase;
 
 class BurloWidgetCreateCtrl {
@@ -24,6 +25,10 @@ class BurloWidgetCreateCtrl {
     // when the id or the templates are missing.
     WidgetBase* CreateWidget(int32_t id, engine::GameObject* parent, WidgetLocationType location,
                              bool isChallenge, bool isGuide, bool isEight);
+
+    // A plain block lying on a board cell, as a landed piece leaves it: a resumed game's board is
+    // built from these. nullptr (logged) when the pool has no block.
+    BurloBlock* CreateBoardBlock(engine::GameObject* board, bool isEight);
 
   private:
     BurloWidgetCreateCtrl() = default;

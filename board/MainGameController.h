@@ -122,6 +122,9 @@ class MainGameController : public engine::Behaviour {
     };
 
     void Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered);
+    // The Arcade game saved for this board, laid out again; false when there is none to resume.
+    bool ResumeSavedGame();
+    void StoreBeatenBest();
     std::vector<CellCoord> ReservedCells() const;
     std::vector<int32_t> WaitingIds() const;
     engine::Vec2 BoardPosition() const;

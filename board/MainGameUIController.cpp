@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/BurloWidget.h"
 #include "board/MainGameController.h"
@@ -66,7 +66,7 @@ void MainGameUIController::BackGame() {
 }
 
 void MainGameUIController::RefreshClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (UserData::Money() < GameDefine::REFESH_EXPEND) {
         AllTextManager* state = AllTextManager::Instant();
         if (state && state->CoinsNotEnoughPanel) state->CoinsNotEnoughPanel->SetActive(true);

@@ -65,6 +65,7 @@ struct BlockData {
     int32_t ColorID = 0;
     int32_t RowNum = 0;
     int32_t ColumnNum = 0;
+    bool Shadow = true;  // the drop shadow under the block, as its piece had it
 };
 
 // Game-wide constants.

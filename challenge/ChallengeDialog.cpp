@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "core/Keys.h"
 #include "engine/Tweens.h"
 
@@ -19,7 +19,7 @@ void ChallengeDialog::Start() {
 
 void ChallengeDialog::OnButtonClick() {
     if (closing_) return;
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     Close();
 }
 

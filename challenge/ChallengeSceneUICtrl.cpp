@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/LevelController.h"
 #include "core/UserData.h"
 #include "engine/EventSystem.h"
@@ -59,7 +59,7 @@ void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {
 }
 
 void ChallengeSceneUICtrl::OnBackBtnClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
@@ -78,7 +78,7 @@ void ChallengeSceneUICtrl::OnHintClick() {
         OnShopClick();
         return;
     }
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (LevelController* controller = LevelController::Instance()) controller->Hint();
 }
 

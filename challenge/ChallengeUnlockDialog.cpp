@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "screens/DialogUtil.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
@@ -19,7 +19,7 @@ void ChallengeUnlockDialog::Show() {
 // The dialog waits for the player: the news that the challenge is open is the point of it, so it is
 // not hurried away by a scene change of its own.
 void ChallengeUnlockDialog::GoHome() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 

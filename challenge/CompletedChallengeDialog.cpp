@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
@@ -24,7 +24,7 @@ void CompletedChallengeDialog::Show() {
 }
 
 void CompletedChallengeDialog::Back() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 

@@ -1,6 +1,6 @@
 #include "challenge/ResetBtnController.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/LevelController.h"
 #include "engine/GameObject.h"
 
@@ -16,7 +16,7 @@ void ResetBtnController::OnDestroy() {
 }
 
 void ResetBtnController::OnResetClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (LevelController* controller = LevelController::Instance()) controller->ResetPieces();
 }
 

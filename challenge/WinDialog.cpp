@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
 #include "screens/DialogUtil.h"
@@ -21,12 +21,12 @@ void WinDialog::Show() {
 void WinDialog::Next() {
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(moreToday ? SceneNames::Game : SceneNames::Main);
 }
 
 void WinDialog::Back() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 

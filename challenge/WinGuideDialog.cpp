@@ -1,6 +1,6 @@
 #include "challenge/WinGuideDialog.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "screens/DialogUtil.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
@@ -11,12 +11,12 @@ void WinGuideDialog::ShowDialog() {
 
 void WinGuideDialog::Next() {
     if (nextButton) nextButton->interactable(false);
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Game);
 }
 
 void WinGuideDialog::Back() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 

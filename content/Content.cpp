@@ -12,6 +12,7 @@
 #include "content/DialogTemplates.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneFlow.h"
+#include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterDialogContent();
     RegisterThemeScenes();
     RegisterChallengeTemplates();
+    RegisterSoundContent();
     engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
                                    BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);

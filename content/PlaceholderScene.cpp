@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeDialog.h"
 #include "challenge/DailyChallenge.h"
 #include "content/SceneFlow.h"
-#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -64,15 +64,6 @@ Text* Label(const std::string& name, GameObject* parent, Vec2 at, const std::str
     return label;
 }
 
-// The click has to outlive the scene it unloads, so its source lives in the persistent scene.
-AudioSource* ClickSource() {
-    if (GameObject* existing = GameObject::FindInScenes("PlaceholderClick"))
-        return existing->GetComponent<AudioSource>();
-    GameObject* o = GameObject::Create("PlaceholderClick");
-    DontDestroyOnLoad(o);
-    return o->AddComponent<AudioSource>();
-}
-
 // The challenge button asks the day's rules first: still locked, a challenge to play, or done for today.
 void PlayChallenge() {
     switch (Level::DailyChallenge::PlayChallenge()) {
@@ -88,7 +79,7 @@ void PlayChallenge() {
     }
 }
 
-void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
+void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
     GameObject* o = Make(scene, parent, at, {440, 130});
     Image* plank = o->AddComponent<Image>();
     plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
@@ -98,8 +89,8 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const Au
     const std::function<void()> open = scene == SceneNames::Game
                                            ? std::function<void()>(PlayChallenge)
                                            : [scene] { LoadSceneUtil::LoadScene(scene); };
-    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, open] {
-        if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
+    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([open] {
+        SoundManager::NormalButtonClick();
         open();
     }));
 }
@@ -135,24 +126,15 @@ void BuildPlaceholderScene(Scene& scene) {
         b->AddComponent<Image>()->sprite(block);
     }
 
-    const AudioClip* click = Resources::LoadAudioClip("Sounds/Effect/button");
     GameObject* buttons = Make("Scenes", canvas, {0, -300}, {1000, 700});
     int slot = 0;
     for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string name = SceneManager::NameOfBuildIndex(index);
         if (index == scene.buildIndex() || PlayerLabel(name).empty()) continue;
         if (scene.buildIndex() != 0 && index != 0) continue;  // away from home, the way back only
-        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name, click);
+        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name);
         ++slot;
     }
-
-    GameObject* music = GameObject::Create("Music", canvas);
-    AudioSource* source = music->AddComponent<AudioSource>();
-    source->clip(
-        Resources::LoadAudioClip(scene.buildIndex() == 0 ? "Sounds/Music/home" : "Sounds/Music/play"));
-    source->loop(true);
-    source->volume(0.6f);
-    source->playOnAwake(true);
 }
 
 }  // namespace content

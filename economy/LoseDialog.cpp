@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "economy/LoseDialogContext.h"
@@ -21,7 +21,7 @@ void LoseDialog::ShowDialog(int32_t score) {
 
 void LoseDialog::Awake() {
     engine::Log::Info("Lose");
-    EffectCue::Play(EffectCue::Lose);
+    SoundManager::LoseButtonClick();
     ShowModePanel();
 }
 
@@ -67,13 +67,13 @@ void LoseDialog::Update() {
 }
 
 void LoseDialog::GoHome() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 // The new game starts once the dialog has slid away, not under it.
 void LoseDialog::Retry() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     Close([] {
         if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
     });

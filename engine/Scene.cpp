@@ -32,6 +32,10 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
     CurrentState().buildList[buildIndex] = {std::move(name), std::move(builder)};
 }
 
+void SceneManager::AddToEveryScene(SceneBuilder builder) {
+    CurrentState().everyScene.push_back(std::move(builder));
+}
+
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(CurrentState().buildList.size());
 }
@@ -122,6 +126,8 @@ void ApplyPendingSceneChange(World::State& state) {
     for (const auto& listener : state.sceneUnloaded)
         listener();
     entry.builder(*state.active);
+    for (const SceneBuilder& extra : state.everyScene)
+        extra(*state.active);
     holder.SetActive(true);
     if (op) {
         op->progress = 1;

@@ -42,6 +42,9 @@ struct AsyncOperation {
 class SceneManager {
   public:
     static void Register(int buildIndex, std::string name, SceneBuilder builder);
+    // Runs after every scene's own builder, before the scene wakes: what every scene carries, as
+    // an editor would place it in each one. Builders added later run later.
+    static void AddToEveryScene(SceneBuilder builder);
     static int sceneCountInBuildSettings();
     static std::string NameOfBuildIndex(int buildIndex);  // "" when out of range
     static int BuildIndexOf(std::string_view name);       // -1 when the list has no such scene

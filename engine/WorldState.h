@@ -47,6 +47,7 @@ struct World::State {
         SceneBuilder builder;
     };
     std::map<int, BuildEntry> buildList;
+    std::vector<SceneBuilder> everyScene;  // SceneManager::AddToEveryScene
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> active;
     struct PendingLoad {

@@ -210,8 +210,9 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
             open = s.input->Handle(e, world) && open;
         if (!open) return;
         const Uint64 start = SDL_GetPerformanceCounter();
-        const float frame =
-            lastStart ? static_cast<float>((start - lastStart) / ticksPerSecond) : World::kFrameSeconds;
+        const float frame = lastStart && !s.options.fixedStep
+                                ? static_cast<float>((start - lastStart) / ticksPerSecond)
+                                : World::kFrameSeconds;
         lastStart = start;
         world.Step(frame);
         lastFrame = frame;

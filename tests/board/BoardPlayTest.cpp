@@ -289,7 +289,7 @@ TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
     EXPECT_EQ(engine::Harness::TextOf("CoinText"), "0");
 }
 
-TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameEmptiesTheFile) {
+TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameRemovesTheFile) {
     MainGameController& b = Load(2);
     Fill(Row(2, 0, 5));
     GiveTray({1, 1, 1});
@@ -308,7 +308,7 @@ TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameEmptiesTheFile) {
 
     b.curState = GameState::Fail;
     h.world().NotifyFocus(false);
-    EXPECT_EQ(engine::files::ReadAll(GameDataSave::FilePath()), std::string());
+    EXPECT_FALSE(std::filesystem::exists(GameDataSave::FilePath()));
 }
 
 TEST_F(BoardPlay, TheEightByEightScenesUseTheLargerCells) {

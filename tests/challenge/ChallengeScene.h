@@ -15,6 +15,7 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/SoundContent.h"
 #include "core/Keys.h"
 #include "core/Reg.h"
 #include "engine/Canvas.h"
@@ -41,6 +42,7 @@ class ChallengeScene : public ::testing::Test {
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterChallengeTemplates();
+        RegisterSoundContent();
         Dialog::ClearAllDialogs();
         Dialog::dialogCloseCallBack = engine::Event<>();
         engine::SceneManager::Register(0, "Main", [this](engine::Scene&) {

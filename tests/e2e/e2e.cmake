@@ -72,3 +72,5 @@ add_test(NAME e2e.ChallengeGuideAndThreePuzzles
                           grep -q '\"coins\": 70' challenge_day.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.ChallengeGuideAndThreePuzzles PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)

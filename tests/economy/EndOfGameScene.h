@@ -1,10 +1,11 @@
 #pragma once
 // A board scene for the end-of-game dialogs: "GrassTheme" at build position 1, holding a "Canvas",
-// with the dialog templates registered and the dialog cues available. `loads` counts how often the
-// board was built and `homeLoads` how often the stand-in home "Main" was, so going home can be seen.
+// with the dialog templates and the sound manager registered and the dialog cues available. `loads`
+// counts how often the board was built and `homeLoads` how often the stand-in home "Main" was.
 #include <memory>
 
 #include "content/DialogTemplates.h"
+#include "content/SoundContent.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -16,6 +17,7 @@ class EndOfGameScene : public DialogFixture {
     EndOfGameScene() {
         engine::Resources::SetAssetRoots({BP_GENERATED_ASSETS, BP_SOURCE_ASSETS});  // the real art
         RegisterDialogContent();
+        RegisterSoundContent();
         for (const char* cue : {"Sounds/Effect/button", "Sounds/Effect/lose"})
             engine::Resources::RegisterAudioClip({cue, "", {}, 0.5f});
         engine::SceneManager::Register(1, "GrassTheme", [this](engine::Scene&) {
