@@ -34,6 +34,10 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
                        "after every landing (with --headless; --scene picks the board, default SandTheme)")
             ->check(CLI::PositiveNumber);
     autoplayOption->needs(headlessFlag);
+    cli.add_option("--platform", o.platform,
+                   "The phone's platform layer: desktop (default; the store, analytics and ads stand in "
+                   "on this machine) or none (every platform call gets its fallback)")
+        ->check(CLI::IsMember({"desktop", "none"}));
     autoplayOption->excludes(recordOption);
     cli.add_flag("--log", o.log,
                  "Report the run's progress (drivers, time to first frame, frames) on standard error");

@@ -24,6 +24,7 @@
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlLoop.h"
+#include "platform/desktop/DesktopInterop.h"
 #include "screens/SceneNames.h"
 
 namespace app {
@@ -122,6 +123,9 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
     engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+    const std::string platform =
+        o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
+    if (platform != "none") desktop::DesktopInterop::Install(engine::DataFolder::Path());
 
     // The SDL side outlives the world: the world's audio backend plays through it.
     std::optional<engine::sdl::SdlLoop> sdl;
