@@ -31,7 +31,6 @@ constexpr engine::Vec2 kHintStartShift{-100, 100};
 }  // namespace
 
 void LevelController::Awake() {
-    instance_ = engine::Ref<LevelController>(this);
     challengeGuideCtrl = gameObject()->AddComponent<ChallengeGuideCtrl>();
 }
 

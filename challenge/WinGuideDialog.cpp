@@ -1,9 +1,19 @@
 #include "challenge/WinGuideDialog.h"
 
 #include "audio/SoundManager.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<WinGuideDialog> kClicks[] = {
+    {&WinGuideDialog::nextButton, &WinGuideDialog::Next},
+    {&WinGuideDialog::homeButton, &WinGuideDialog::Back},
+    {&WinGuideDialog::closeButton, &WinGuideDialog::Back}};
+
+}  // namespace
 
 void WinGuideDialog::ShowDialog() {
     DialogUtil::ShowDialog("WinGuideDialog");
@@ -26,13 +36,9 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
-    if (nextButton) nextButton->onClick.AddListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.AddListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &WinGuideDialog::Back);
+    engine::Bind(*this, kClicks);
 }
 
 void WinGuideDialog::OnDisable() {
-    if (nextButton) nextButton->onClick.RemoveListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
+    engine::Unbind(*this, kClicks);
 }
