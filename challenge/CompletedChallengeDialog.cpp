@@ -43,6 +43,8 @@ bool CompletedChallengeDialog::HandleBackEvent() {
 }
 
 void CompletedChallengeDialog::OnEnable() {
+    // The day's last challenge is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
     engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });
 }

@@ -28,9 +28,9 @@ void WinDialog::Show() {
 }
 
 void WinDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
-    SoundManager::NormalButtonClick();
     LoadSceneUtil::LoadScene(moreToday ? SceneNames::Game : SceneNames::Main);
 }
 
@@ -45,6 +45,7 @@ bool WinDialog::HandleBackEvent() {
 }
 
 void WinDialog::OnEnable() {
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
 }
 

@@ -20,8 +20,8 @@ void WinGuideDialog::ShowDialog() {
 }
 
 void WinGuideDialog::Next() {
-    if (nextButton) nextButton->interactable(false);
     SoundManager::NormalButtonClick();
+    if (nextButton) nextButton->interactable(false);
     LoadSceneUtil::LoadScene(SceneNames::Game);
 }
 
@@ -36,6 +36,8 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
+    // The guide is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
 }
 

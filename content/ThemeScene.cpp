@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/AllTextManager.h"
+#include "board/ArcadeKeyboard.h"
 #include "board/GameModel.h"
 #include "board/MainGameController.h"
 #include "board/MainGameUIController.h"
@@ -127,6 +128,7 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     board->woodPre = engine::Resources::LoadTemplate(kBoardCellTemplate);
     board->woodParentRect = boardRect;
     board->mainGameUIController = screen;
+    boardRect->AddComponent<PieceKeyboard>()->board = ArcadeKeyboardBoard();
 
     BuildTopBar(ui, *screen);
     BuildTray(ui, *screen, *board);
