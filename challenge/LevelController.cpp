@@ -20,7 +20,8 @@
 #include "challenge/WinGuideDialog.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
-#include "engine/Scene.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace Level {
 
@@ -29,7 +30,6 @@ constexpr float kDoneLevelDelay = 0.2f;
 constexpr float kPreviewFadeSeconds = 0.05f;
 constexpr float kHintTurnDegrees = 45;
 constexpr engine::Vec2 kHintStartShift{-100, 100};
-constexpr const char* kHomeScene = "Main";
 }  // namespace
 
 void LevelController::Awake() {
@@ -43,7 +43,7 @@ void LevelController::Start() {
     } else {
         id = DailyChallenge::OpenScene().levelId;
     }
-    if (!InitLevel(id)) engine::SceneManager::LoadScene(kHomeScene);
+    if (!InitLevel(id)) LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 std::vector<engine::Rect> LevelController::TrayRects() const {
@@ -67,7 +67,7 @@ bool LevelController::InitLevel(int32_t id) {
     LevelRead read =
         LevelFile::Read(path, asset ? std::optional<std::string_view>(asset->text) : std::nullopt);
     if (!read.level) {
-        engine::Log::Error(read.error + "; back to " + kHomeScene);
+        engine::Log::Error(read.error + "; back to " + std::string(SceneNames::Main));
         return false;
     }
     if (!woodParentTransform || !widgetParentTransform) {
