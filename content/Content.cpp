@@ -13,6 +13,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/WalletDump.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterSoundContent();
     engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("wallet", WalletDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
         return controller && controller->round() ? Level::ChallengeDump(*controller->round())

@@ -31,6 +31,7 @@
 #include "screens/Dialog.h"
 #include "screens/DialogBlock.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadingDialog.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -330,6 +331,15 @@ std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
     return std::move(built.root);
 }
 
+// The purchase's waiting dialog: no buttons, the back key does nothing, the dimmer takes the touches.
+std::unique_ptr<GameObject> BuildLoadingDialog() {
+    BuiltDialog built = BuildDialog({.name = "LoadingDialog", .title = "One Moment", .frameSize = {820, 560}});
+    AddImage(Child(built.frame, "Coin", {0, 40}, {140, 140}), "Sprites/Icons/Coin");
+    AddText(Child(built.frame, "Message", {0, -130}, {740, 120}), "Waiting for the store...", 56, kInk);
+    AttachDialog<LoadingDialog>(built);
+    return std::move(built.root);
+}
+
 // Nine-slice borders in layout units: the art's borders in its own pixels scaled to its drawn size.
 void RegisterSlicedArt() {
     struct Sliced {
@@ -361,6 +371,7 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
+    engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
     const std::string panels(DialogBlock::kTemplateFolder);
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kLockPopup),
                                         BuildLockChallengePopup);

@@ -39,22 +39,21 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// The identifier in use is kept in the data folder the first time it is read, and that copy wins
+// from then on: the encrypted preferences are bound to it, so a machine id that changes later (a
+// reinstalled system, a copied home folder) must not lock the player out of their purchases.
 std::string MakeIdentifier() {
-    if (auto machine = files::ReadAll("/etc/machine-id")) {
-        std::string id = Trimmed(*machine);
-        if (!id.empty()) return id;
-    }
-    const fs::path stored = DataFolder::Path() / "device-id";
-    if (auto kept = files::ReadAll(stored)) {
-        std::string id = Trimmed(*kept);
-        if (!id.empty()) return id;
-    }
-    std::random_device device;
+    const fs::path stored = DataFolder::Path() / Device::kIdentifierFile;
+    if (auto kept = Device::StoredIdentifier(DataFolder::Path())) return *kept;
     std::string id;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i)
-        id += kHex[device() % 16];
-    if (!files::WriteAtomic(stored, id)) Log::Warn("device id not kept; it will change next run");
+    if (auto machine = files::ReadAll("/etc/machine-id")) id = Trimmed(*machine);
+    if (id.empty()) {
+        std::random_device device;
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (int i = 0; i < 32; ++i)
+            id += kHex[device() % 16];
+    }
+    if (!files::WriteAtomic(stored, id)) Log::Warn("device id not kept; it may change next run");
     return id;
 }
 }  // namespace
@@ -77,8 +76,20 @@ const std::string& Device::UniqueIdentifier() {
     return *id;
 }
 
+std::optional<std::string> Device::StoredIdentifier(const fs::path& folder) {
+    auto kept = files::ReadAll(folder / kIdentifierFile);
+    if (!kept) return std::nullopt;
+    std::string id = Trimmed(*kept);
+    if (id.empty()) return std::nullopt;
+    return id;
+}
+
 void Device::UniqueIdentifier(std::string id) {
     IdSlot() = std::move(id);
+}
+
+void Device::ForgetIdentifier() {
+    IdSlot().reset();
 }
 
 LocalDateTime Clock::Now() {

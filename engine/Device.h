@@ -3,6 +3,7 @@
 // Each has a setter so tests and the command line can pin it down.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,10 +18,14 @@ class DataFolder {
 
 class Device {
   public:
-    // A stable identifier of this device: /etc/machine-id when it is readable, else a random one
-    // made once and kept in the data folder as "device-id".
+    // A stable identifier of this device: the one kept in the data folder as "device-id"; on the
+    // first run there, /etc/machine-id (else a random one), which is then kept.
     static const std::string& UniqueIdentifier();
     static void UniqueIdentifier(std::string id);  // tests, tools
+    static void ForgetIdentifier();                // tests: the next read finds it again
+    // The identifier kept in a data folder, nullopt when there is none.
+    static std::optional<std::string> StoredIdentifier(const std::filesystem::path& folder);
+    static constexpr const char* kIdentifierFile = "device-id";
 };
 
 struct LocalDateTime {
