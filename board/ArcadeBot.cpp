@@ -11,6 +11,7 @@
 #include "board/ScoreRules.h"
 #include "board/Wood.h"
 #include "challenge/ChallengeUnlockDialog.h"
+#include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -148,10 +149,19 @@ class Bot {
         return true;
     }
 
-    // Waits for the end of the game's dialogs and starts the next game from them.
+    // Waits for the end of the game's dialogs and starts the next game from them; the game-over
+    // offer waits for an answer, and the bot declines it.
     bool Retry(AutoplayReport& report) {
         for (int frame = 0; frame < 60 * 10; ++frame) {
             h_.StepFrames(1);
+            if (auto* offer = engine::GameObject::FindInScenes("GameOverAdDialog(Clone)")) {
+                auto* dialog = offer->GetComponent<GameOverAdDialog>();
+                if (dialog && dialog->backButton && dialog->backButton->interactable()) {
+                    h_.StepSeconds(0.5f);  // let it finish appearing
+                    h_.Tap(*dialog->backButton->gameObject());
+                    continue;
+                }
+            }
             if (LoseDialog* lose = LoseDialog::_instance.Get();
                 lose && lose->retryButton && lose->retryButton->gameObject()->activeInHierarchy()) {
                 h_.StepSeconds(0.5f);  // let it finish appearing

@@ -294,10 +294,15 @@ struct PopupDef {
     float messageY;
 };
 
+// The OK button's centre above the frame's bottom edge: clear of the 48-unit wooden border, with
+// the button's shadow and a margin of cream below it.
+constexpr float kPopupButtonAboveBottom = 165;
+
 BuiltDialog BuildPopup(const PopupDef& def) {
     DialogDef dialog{
         .name = std::string(def.name), .title = def.title, .frameSize = def.frameSize, .slidesIn = false};
-    dialog.buttons = {{"OkButton", "Green", "OK", "", {0, 110 - def.frameSize.y / 2}, {420, 150}}};
+    dialog.buttons = {
+        {"OkButton", "Green", "OK", "", {0, kPopupButtonAboveBottom - def.frameSize.y / 2}, {420, 150}}};
     BuiltDialog built = BuildDialog(dialog);
     AddImage(Child(built.frame, "Icon", {0, def.iconY}, {150, 150}), "Sprites/Icons/" + def.icon);
     AddText(Child(built.frame, "Message", {0, def.messageY}, {780, 240}), def.message, 60, kInk);
@@ -312,11 +317,11 @@ std::unique_ptr<GameObject> BuildLockChallengePopup() {
                                     .title = "Locked",
                                     .icon = "Lock",
                                     .message = "Score 1000 in Arcade\nto open the\ndaily challenge",
-                                    .frameSize = {860, 1060},
-                                    .iconY = 300,
-                                    .messageY = 110});
+                                    .frameSize = {860, 1160},
+                                    .iconY = 340,
+                                    .messageY = 150});
     built.root->GetComponent<ChallengeDialog>()->scoreText =
-        AddScoreBox(built.frame, "Your best score", {0, -170});
+        AddScoreBox(built.frame, "Your best score", {0, -135});
     return std::move(built.root);
 }
 
@@ -325,9 +330,9 @@ std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
                                     .title = "All Done!",
                                     .icon = "Trophy",
                                     .message = "Today's three\nchallenges are done.\nCome back tomorrow!",
-                                    .frameSize = {860, 800},
-                                    .iconY = 190,
-                                    .messageY = -20});
+                                    .frameSize = {860, 840},
+                                    .iconY = 210,
+                                    .messageY = 0});
     return std::move(built.root);
 }
 
@@ -339,6 +344,24 @@ std::unique_ptr<GameObject> BuildLoadingDialog() {
     AttachDialog<LoadingDialog>(built);
     return std::move(built.root);
 }
+
+}  // namespace
+
+// The same builder as the dialogs, laid out in place; the panel is only switched on and off.
+engine::GameObject* BuildNoticePanel(engine::GameObject* parent, const NoticeDef& def) {
+    DialogDef dialog{.name = def.name, .title = def.title, .frameSize = {820, 620}, .slidesIn = false};
+    dialog.buttons = {{def.buttonName, "Green", "OK", "", {0, 165 - dialog.frameSize.y / 2}, {380, 150}}};
+    BuiltDialog built = BuildDialog(dialog);
+    built.root->rectTransform().Stretch();
+    AddText(Child(built.frame, "Message", {0, 60}, {700, 200}), def.message, 64, kInk);
+    GameObject* panel = parent->AddChild(std::move(built.root));
+    engine::Button* ok = built.buttons[def.buttonName];
+    ok->onClick.AddListener(std::function<void()>([panel] { panel->SetActive(false); }));
+    panel->SetActive(false);
+    return panel;
+}
+
+namespace {
 
 // Nine-slice borders in layout units: the art's borders in its own pixels scaled to its drawn size.
 void RegisterSlicedArt() {

@@ -9,6 +9,7 @@
 #include "board/MainGameUIController.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
+#include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -37,6 +38,7 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
+constexpr int kTopBarLayer = 1;  // above the board screen's own layer, below dialogs (100)
 
 GameObject* Stretched(const std::string& name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
@@ -68,6 +70,9 @@ engine::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 at
 
 void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
+    // A layer of its own above the falling blocks, so cleared blocks flying up pass behind the
+    // counters instead of covering them while they change.
+    bar->AddComponent<engine::Canvas>()->sortingOrder(kTopBarLayer);
 
     // Best score on the left: the trophy shakes after big clears.
     GameObject* trophy = Make("Trophy", bar, {-430, 40}, {84, 84});
@@ -105,23 +110,6 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
     GameObject* price = Make("Price", screen.refreshBtn->gameObject(), {0, -92}, {150, 50});
     Picture(Make("Coin", price, {-36, 0}, {44, 44}), "Sprites/Icons/Coin");
     Label(price, "Amount", {22, 0}, {80, 50}, 36);
-}
-
-// The panel the refresh shows when the balance is below its price: a word and a way back.
-GameObject* BuildCoinsNotEnoughPanel(GameObject* canvas) {
-    GameObject* panel = Stretched("CoinsNotEnoughPanel", canvas);
-    Picture(panel, "Sprites/Dialog/Dim", true);
-    GameObject* frame = Make("Frame", panel, {0, 60}, {760, 480});
-    Picture(frame, "Sprites/Dialog/Frame")->type(engine::Image::Type::Sliced);
-    engine::Text* text = Label(frame, "Message", {0, 70}, {640, 200}, 56);
-    text->text("Not enough coins");
-    GameObject* close = Make("CloseBtn", frame, {0, -130}, {300, 120});
-    Picture(close, "Sprites/UI/Buttons/Orange", true)->type(engine::Image::Type::Sliced);
-    auto* button = close->AddComponent<engine::Button>();
-    Label(close, "Label", {0, 4}, {260, 100}, 48)->text("OK");
-    button->onClick.AddListener(std::function<void()>([panel] { panel->SetActive(false); }));
-    panel->SetActive(false);
-    return panel;
 }
 
 }  // namespace
@@ -165,9 +153,13 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     BuildTray(ui, *screen, *board);
     if (auto* amount = screen->refreshBtn->gameObject()->Find("Price/Amount"))
         amount->GetComponent<engine::Text>()->text(std::to_string(GameDefine::REFESH_EXPEND));
-    levelState->CoinsNotEnoughPanel = BuildCoinsNotEnoughPanel(canvas);
+    // What the refresh shows when the balance is below its price.
+    levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
+                                                                .title = "Oops!",
+                                                                .message = "Not enough coins",
+                                                                .buttonName = "CloseBtn"});
 
-    // Falling blocks go here, above everything else on the board screen.
+    // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
 }
 

@@ -10,15 +10,17 @@ void GameOverAdDialog::ShowDialog(std::function<void()> closeCallBack,
         "GameOverAdDialog", GameOverAdDialogContext(std::move(closeCallBack), std::move(backLifeCallBack)));
 }
 
-// The close is started first and the show after it: the close's fade ends the dialog 0.3 s later
-// whatever the show does meanwhile, and only then does the game go on to its end.
-void GameOverAdDialog::Show() {
-    CloseDialog();
-    Dialog::Show();
+// A second press while the offer slides away would end the game twice.
+void GameOverAdDialog::CloseDialog() {
+    if (closing_) return;
+    closing_ = true;
+    if (backButton) backButton->interactable(false);
+    Close(dialogContext.closeCallBack);
 }
 
-void GameOverAdDialog::CloseDialog() {
-    Close(dialogContext.closeCallBack);
+bool GameOverAdDialog::HandleBackEvent() {
+    CloseDialog();
+    return true;
 }
 
 void GameOverAdDialog::OnEnable() {

@@ -129,6 +129,10 @@ TEST_F(BoardEndTiming, TheGameOverOfferStandsOnlyBeforeTheFirstEndOfAGame) {
     endOnce({0, 0});
     EXPECT_NE(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);
     EXPECT_TRUE(reports.events.empty());  // the report waits for the offer to close
+    h.StepSeconds(3);
+    ASSERT_NE(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);  // until the player chooses
+    EXPECT_TRUE(reports.events.empty());
+    h.Tap("BackButton");
     h.StepSeconds(0.5f);
     EXPECT_EQ(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);
     ASSERT_EQ(reports.events.size(), 1u);

@@ -229,6 +229,9 @@ TEST_F(BoardGameEnd, NoFittingPieceEndsTheGameAfterTheDelayWithTheLoseDialog) {
     b.breakHigherScore = true;
     h.StepSeconds(3.0f);
     EXPECT_EQ(b.backLifeNum, 1);
+    EXPECT_TRUE(platform.events.empty());  // the offer waits for the player
+    h.Tap("BackButton");
+    h.StepSeconds(0.5f);
     ASSERT_TRUE(LoseDialog::_instance);
     ASSERT_EQ(platform.events.size(), 1u);
     EXPECT_EQ(platform.events[0], "game_over 120 " + UserData::GetBasicInfo());
