@@ -338,7 +338,8 @@ std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
 
 // The purchase's waiting dialog: no buttons, the back key does nothing, the dimmer takes the touches.
 std::unique_ptr<GameObject> BuildLoadingDialog() {
-    BuiltDialog built = BuildDialog({.name = "LoadingDialog", .title = "One Moment", .frameSize = {820, 560}});
+    BuiltDialog built =
+        BuildDialog({.name = "LoadingDialog", .title = "One Moment", .frameSize = {820, 560}});
     AddImage(Child(built.frame, "Coin", {0, 40}, {140, 140}), "Sprites/Icons/Coin");
     AddText(Child(built.frame, "Message", {0, -130}, {740, 120}), "Waiting for the store...", 56, kInk);
     AttachDialog<LoadingDialog>(built);

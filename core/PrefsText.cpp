@@ -77,7 +77,8 @@ PrefsText::ParseResult PrefsText::Parse(std::string_view text) {
         const std::vector<std::string_view> fields = Split(record, kFieldSeparator);
         const std::string where = "record " + std::to_string(number);
         if (fields.size() < 3) {
-            skip(where + " has " + std::to_string(fields.size()) + " field(s), expected \"key : value : type\"");
+            skip(where + " has " + std::to_string(fields.size()) +
+                 " field(s), expected \"key : value : type\"");
             continue;
         }
         if (fields.size() > 3)

@@ -11,10 +11,10 @@ std::array<PayableUnit, 4> ShopList() {
 
 std::string UsdPriceText(std::string_view sku) {
     static constexpr std::pair<std::string_view, std::string_view> kPrices[] = {
-        {"coin_1", "0.99"},          {"coin_5", "4.99"},         {"coin_10", "9.99"},
-        {"coin_20", "19.99"},        {"coin_40", "39.99"},       {"freehint100_1", "3.99"},
-        {"freehint100_2", "4.99"},   {"freehint100_3", "7.99"},  {"beginner_bundle", "1.99"},
-        {"big_bundle", "6.99"},      {"super_bundle", "12.99"},  {"mega_bundle", "24.99"},
+        {"coin_1", "0.99"},        {"coin_5", "4.99"},        {"coin_10", "9.99"},
+        {"coin_20", "19.99"},      {"coin_40", "39.99"},      {"freehint100_1", "3.99"},
+        {"freehint100_2", "4.99"}, {"freehint100_3", "7.99"}, {"beginner_bundle", "1.99"},
+        {"big_bundle", "6.99"},    {"super_bundle", "12.99"}, {"mega_bundle", "24.99"},
         {"giant_bundle", "49.99"},
     };
     for (const auto& [id, price] : kPrices)

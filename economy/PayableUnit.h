@@ -10,8 +10,9 @@
 class PayableUnit {
   public:
     static PayableUnit Create(std::string sku, float price, int32_t coins);
-    static PayableUnit Create(std::string sku, float price, int32_t coins, bool isEnterShow, std::string banner,
-                              std::string bouns, int32_t bombs, int32_t hints, int32_t bigHints);
+    static PayableUnit Create(std::string sku, float price, int32_t coins, bool isEnterShow,
+                              std::string banner, std::string bouns, int32_t bombs, int32_t hints,
+                              int32_t bigHints);
     static PayableUnit Create(std::string sku, float price, bool isLevelOrder, int32_t freeLevels,
                               bool isEnterShow);
     static PayableUnit Create(std::string sku, float price, float oldPrice, int32_t coins, int32_t hints,

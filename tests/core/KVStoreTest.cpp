@@ -190,9 +190,11 @@ TEST_F(KVStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(KVStoreTest, OneBadRecordCostsThatRecordAndTheFileAsItWasIsKept) {
-    const std::string content = PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9c0d1e2f3")
-                                    .Encrypt("is_purchased : True : System.Boolean ; Money : lots : System.Int32 ; "
-                                             "last_purchased_sku : coin_5 : System.String");
+    const std::string content =
+        PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9c0d1e2f3")
+            .Encrypt(
+                "is_purchased : True : System.Boolean ; Money : lots : System.Int32 ; "
+                "last_purchased_sku : coin_5 : System.String");
     const fs::path file = Encrypted();
     ASSERT_TRUE(engine::files::WriteAtomic(file, content));
     LogCapture log;

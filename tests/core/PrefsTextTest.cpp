@@ -72,17 +72,18 @@ TEST(PrefsText, DropsAnUnsupportedRecordWhoseTagCannotBeWrittenBack) {
 
 TEST(PrefsText, SkipsARecordItCannotReadAndLoadsTheOthers) {
     const char* bad[] = {
-        "k : v",                         // two fields
-        "good : 2 : System.Int32",       // the same key again (the first one stays)
-        "k : 12x : System.Int32",        // not a number
-        "k : 2147483648 : System.Int32", // out of range
-        "k : yes : System.Boolean",      // not a boolean
-        "k :  : System.Single",          // empty number
+        "k : v",                          // two fields
+        "good : 2 : System.Int32",        // the same key again (the first one stays)
+        "k : 12x : System.Int32",         // not a number
+        "k : 2147483648 : System.Int32",  // out of range
+        "k : yes : System.Boolean",       // not a boolean
+        "k :  : System.Single",           // empty number
         "garbage",
     };
     for (const char* record : bad) {
         LogCapture log;
-        const std::string text = std::string("good : 1 : System.Int32 ; ") + record + " ; last : x : System.String";
+        const std::string text =
+            std::string("good : 1 : System.Int32 ; ") + record + " ; last : x : System.String";
         auto parsed = PrefsText::Parse(text);
         ASSERT_TRUE(parsed.table.has_value()) << record;
         EXPECT_EQ(parsed.skipped, 1u) << record;
