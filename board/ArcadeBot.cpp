@@ -162,7 +162,7 @@ class Bot {
                     continue;
                 }
             }
-            if (LoseDialog* lose = LoseDialog::_instance.Get();
+            if (LoseDialog* lose = LoseDialog::Instance();
                 lose && lose->retryButton && lose->retryButton->gameObject()->activeInHierarchy()) {
                 h_.StepSeconds(0.5f);  // let it finish appearing
                 h_.Tap(*lose->retryButton->gameObject());

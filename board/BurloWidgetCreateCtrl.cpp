@@ -52,11 +52,6 @@ bool Filled(const WidgetShape& shape, int32_t row, int32_t column) {
 
 }  // namespace
 
-BurloWidgetCreateCtrl& BurloWidgetCreateCtrl::Instance() {
-    static BurloWidgetCreateCtrl instance;
-    return instance;
-}
-
 WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* parent,
                                                 WidgetLocationType location, bool isChallenge, bool isGuide,
                                                 bool isEight) {
@@ -93,7 +88,7 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
     const engine::Vec2 boardOffset{w % 2 == 0 ? b / 2 : 0.0f, h % 2 == 0 ? -b / 2 : 0.0f};
     const float pitch = static_cast<float>(startBoxWidth);
 
-    AllTextManager* levelState = AllTextManager::Instant();
+    AllTextManager* levelState = AllTextManager::Instance();
     const bool levels = levelState && MainController::Playmode == MainController::PlayMode::Level;
     const int32_t target = MainController::TotalTarget;
     const SpecialKind kind = levels ? PickSpecialKind(*levelState, target) : SpecialKind::None;

@@ -6,15 +6,14 @@
 #include <cstdint>
 
 #include "board/WidgetLocationType.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 
 class BurloBlock;
 class WidgetBase;
 
-class BurloWidgetCreateCtrl {
+class BurloWidgetCreateCtrl : public Singleton<BurloWidgetCreateCtrl> {
   public:
-    static BurloWidgetCreateCtrl& Instance();
-
     const int32_t startBoxWidth = 56;
     const int32_t defaultEndBoxWidth = 94;
     const int32_t challengeBoxWidth = 118;
@@ -31,5 +30,6 @@ class BurloWidgetCreateCtrl {
     BurloBlock* CreateBoardBlock(engine::GameObject* board, bool isEight);
 
   private:
+    friend Singleton<BurloWidgetCreateCtrl>;
     BurloWidgetCreateCtrl() = default;
 };

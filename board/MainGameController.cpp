@@ -36,20 +36,13 @@
 
 namespace {
 
-engine::Ref<MainGameController> instance;
-
 constexpr float kTraySlideSeconds = 0.3f;
 constexpr float kTrayEnterFrom = 500;  // new pieces slide in from this far right of their slot
 constexpr float kClearPreviewScale = 1.02f;
 
 }  // namespace
 
-MainGameController* MainGameController::Instance() {
-    return instance.Get();
-}
-
 void MainGameController::Awake() {
-    instance = this;
     themeNumber_ = ThemeNumber();
     gameModel = ModelOfTheme(themeNumber_);
     const BoardDimensions dimensions = DimensionsOf(gameModel);
@@ -101,10 +94,6 @@ bool MainGameController::ResumeSavedGame() {
     else if (CheckGameEnd())
         GameEnd(2);
     return true;
-}
-
-void MainGameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // ---- Set-up and the tray ----
@@ -210,7 +199,7 @@ void MainGameController::ReplaceWidget(int32_t IndexNum) {
         return;
     }
     BurloWidget* old = widgets[static_cast<size_t>(p)].Get();
-    if (AllTextManager* state = AllTextManager::Instant()) {
+    if (AllTextManager* state = AllTextManager::Instance()) {
         for (auto& block : old->blocks) {
             if (!block) continue;
             if (block->ObjectType == BurloBlock::BlockTypes::IsHeart) --state->HeartBlockGenerateNum;
@@ -502,7 +491,7 @@ void MainGameController::DestroySlidingPieces() {
 }
 
 void MainGameController::ResetGame() {
-    if (AllTextManager* state = AllTextManager::Instant())
+    if (AllTextManager* state = AllTextManager::Instance())
         state->Restart();
     else
         AllTextManager::IsRotate = false;

@@ -4,7 +4,15 @@
 
 #include "audio/SoundManager.h"
 #include "core/Keys.h"
+#include "engine/ClickBindings.h"
 #include "engine/Tweens.h"
+
+namespace {
+
+constexpr engine::ClickBinding<ChallengeDialog> kClicks[] = {
+    {&ChallengeDialog::button, &ChallengeDialog::OnButtonClick}};
+
+}  // namespace
 
 void ChallengeDialog::OnEnable() {
     if (!frame) return;
@@ -13,7 +21,7 @@ void ChallengeDialog::OnEnable() {
 }
 
 void ChallengeDialog::Start() {
-    if (button) button->onClick.AddListener(this, &ChallengeDialog::OnButtonClick);
+    engine::Bind(*this, kClicks);
     if (scoreText) scoreText->text(std::to_string(Core::Keys::HigherScore.Get()));
 }
 

@@ -3,8 +3,17 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
 #include "screens/HomeScreen.h"
+
+namespace {
+
+constexpr engine::ClickBinding<ChallengeUnlockDialog> kClicks[] = {
+    {&ChallengeUnlockDialog::homeButton, &ChallengeUnlockDialog::GoHome},
+    {&ChallengeUnlockDialog::closeButton, &ChallengeUnlockDialog::GoHome}};
+
+}  // namespace
 
 void ChallengeUnlockDialog::ShowDialog(int32_t score) {
     DialogUtil::ShowDialogWithContext<LoseDialogContext>("ChallengeUnlockDialog", LoseDialogContext(score));
@@ -23,11 +32,9 @@ void ChallengeUnlockDialog::GoHome() {
 }
 
 void ChallengeUnlockDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &ChallengeUnlockDialog::GoHome);
-    if (closeButton) closeButton->onClick.AddListener(this, &ChallengeUnlockDialog::GoHome);
+    engine::Bind(*this, kClicks);
 }
 
 void ChallengeUnlockDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &ChallengeUnlockDialog::GoHome);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &ChallengeUnlockDialog::GoHome);
+    engine::Unbind(*this, kClicks);
 }

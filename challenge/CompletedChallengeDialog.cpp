@@ -3,9 +3,18 @@
 #include <string>
 
 #include "challenge/ChallengeSceneChange.h"
+#include "engine/ClickBindings.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
+
+namespace {
+
+constexpr engine::ClickBinding<CompletedChallengeDialog> kClicks[] = {
+    {&CompletedChallengeDialog::homeButton, &CompletedChallengeDialog::Back},
+    {&CompletedChallengeDialog::closeButton, &CompletedChallengeDialog::Back}};
+
+}  // namespace
 
 namespace {
 constexpr float kCoinSpacing = 110;
@@ -31,14 +40,12 @@ bool CompletedChallengeDialog::HandleBackEvent() {
 }
 
 void CompletedChallengeDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
+    engine::Bind(*this, kClicks);
     engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });
 }
 
 void CompletedChallengeDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
+    engine::Unbind(*this, kClicks);
 }
 
 void CompletedChallengeDialog::AddCoin(int index) {

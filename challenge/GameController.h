@@ -5,13 +5,10 @@
 // back to 0. The holder's object survives scene changes, so the counters outlive the challenge scene.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "core/Singleton.h"
 
-class GameController : public engine::Behaviour {
+class GameController : public MonoSingleton<GameController> {
   public:
-    // The live holder, or nullptr before one was made or after it was destroyed.
-    static GameController* Instance() { return instance_.Get(); }
     // The live holder; when there is none, a new one on an object "GameController" that survives
     // scene changes (the persistent-object loader would make it; a scene entered directly, as scripted
     // runs and tests do, must still find one).
@@ -19,10 +16,4 @@ class GameController : public engine::Behaviour {
 
     int32_t startChallengeStars = 0;
     int32_t endChallengeStars = 0;
-
-  protected:
-    void Awake() override { instance_ = engine::Ref<GameController>(this); }
-
-  private:
-    static inline engine::Ref<GameController> instance_;
 };

@@ -31,7 +31,6 @@ constexpr const char* kHomeScene = "Main";
 }  // namespace
 
 void LevelController::Awake() {
-    instance_ = engine::Ref<LevelController>(this);
     challengeGuideCtrl = gameObject()->AddComponent<ChallengeGuideCtrl>();
 }
 

@@ -5,7 +5,16 @@
 #include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+
+namespace {
+
+constexpr engine::ClickBinding<WinDialog> kClicks[] = {{&WinDialog::nextButton, &WinDialog::Next},
+                                                       {&WinDialog::homeButton, &WinDialog::Back},
+                                                       {&WinDialog::closeButton, &WinDialog::Back}};
+
+}  // namespace
 
 void WinDialog::ShowDialog(int32_t money) {
     DialogUtil::ShowDialogWithContext<WinDialogContext>("WinDialog", WinDialogContext(money));
@@ -32,13 +41,9 @@ bool WinDialog::HandleBackEvent() {
 }
 
 void WinDialog::OnEnable() {
-    if (nextButton) nextButton->onClick.AddListener(this, &WinDialog::Next);
-    if (homeButton) homeButton->onClick.AddListener(this, &WinDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &WinDialog::Back);
+    engine::Bind(*this, kClicks);
 }
 
 void WinDialog::OnDisable() {
-    if (nextButton) nextButton->onClick.RemoveListener(this, &WinDialog::Next);
-    if (homeButton) homeButton->onClick.RemoveListener(this, &WinDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &WinDialog::Back);
+    engine::Unbind(*this, kClicks);
 }

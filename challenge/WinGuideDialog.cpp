@@ -1,7 +1,17 @@
 #include "challenge/WinGuideDialog.h"
 
 #include "challenge/ChallengeSceneChange.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+
+namespace {
+
+constexpr engine::ClickBinding<WinGuideDialog> kClicks[] = {
+    {&WinGuideDialog::nextButton, &WinGuideDialog::Next},
+    {&WinGuideDialog::homeButton, &WinGuideDialog::Back},
+    {&WinGuideDialog::closeButton, &WinGuideDialog::Back}};
+
+}  // namespace
 
 void WinGuideDialog::ShowDialog() {
     DialogUtil::ShowDialog("WinGuideDialog");
@@ -22,13 +32,9 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
-    if (nextButton) nextButton->onClick.AddListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.AddListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &WinGuideDialog::Back);
+    engine::Bind(*this, kClicks);
 }
 
 void WinGuideDialog::OnDisable() {
-    if (nextButton) nextButton->onClick.RemoveListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
+    engine::Unbind(*this, kClicks);
 }

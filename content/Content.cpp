@@ -10,6 +10,7 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/Layout.h"
 #include "content/PlaceholderScene.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
@@ -26,8 +27,7 @@ void RegisterContent() {
                                      "SpaceTheme", "Game",       "PlayScene"};
     for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
         engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
-    // Sliced sprites carry their borders (layout units; the SVG buttons are drawn one unit per SVG unit).
-    engine::Resources::RegisterSprite({"Sprites/UI/Buttons/Orange", {}, 40, 40, 40, 40, 1});
+    RegisterSlicedArt();
 
     // The screens that have their own builders replace the placeholders at their positions.
     RegisterBoardContent();

@@ -51,15 +51,15 @@ std::string PlayerLabel(const std::string& scene) {
     return "";  // the loading scene is entered by the game itself
 }
 
-Text* Label(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
-    GameObject* o = Make(name, parent, at, {1000, size * 1.6f});
-    Text* label = o->AddComponent<Text>();
-    label->text(text);
-    label->fontSize(size);
-    label->color(Color::Rgb(0xfff4dc));
-    label->outlineColor(Color::Rgb(0x4a2a12, 0.9f));
-    label->outlineWidth(size * 0.06f);
-    return label;
+Text* Title(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
+    return Label(parent, {.name = name,
+                          .at = at,
+                          .size = {1000, size * 1.6f},
+                          .fontSize = size,
+                          .text = text,
+                          .color = kButtonInk,
+                          .outline = Color::Rgb(0x4a2a12, 0.9f),
+                          .outlineWidth = size * 0.06f});
 }
 
 // The challenge button asks the day's rules first: still locked, a challenge to play, or done for today.
@@ -79,10 +79,8 @@ void PlayChallenge() {
 
 void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
     GameObject* o = Make(scene, parent, at, {440, 130});
-    Image* plank = o->AddComponent<Image>();
-    plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
-    plank->type(Image::Type::Sliced);
-    Text* label = Label("Label", o, {0, 4}, PlayerLabel(scene), 46);
+    Picture(o, "Sprites/UI/Buttons/Orange", {.takesTouches = true, .sliced = true});
+    Text* label = Title("Label", o, {0, 4}, PlayerLabel(scene), 46);
     label->rectTransform().sizeDelta({420, 110});
     const std::function<void()> open = scene == Level::kChallengeSceneName
                                            ? std::function<void()>(PlayChallenge)
@@ -99,18 +97,15 @@ void BuildPlaceholderScene(Scene& scene) {
     // The home screen's start-up comes first, as it will in the home screen's own builder.
     if (scene.buildIndex() == 0) GameObject::Create("HomeStart")->AddComponent<HomeStart>();
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = SceneCanvas();
 
     const std::string theme = ThemeOf(scene.buildIndex());
-    GameObject* backdrop = Make("Background", canvas, {0, 0}, {0, 0});
-    backdrop->rectTransform().Stretch();
-    backdrop->AddComponent<Image>()->sprite(Resources::LoadSprite(
-        theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background"));
+    Picture(Stretched("Background", canvas),
+            theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background",
+            {.takesTouches = true});
 
-    Label("Title", canvas, {0, 640}, "Block Puzzle", 120);
-    Label("SceneName", canvas, {0, 480}, scene.buildIndex() == 0 ? "Pick a board" : PlayerLabel(scene.name()),
+    Title("Title", canvas, {0, 640}, "Block Puzzle", 120);
+    Title("SceneName", canvas, {0, 480}, scene.buildIndex() == 0 ? "Pick a board" : PlayerLabel(scene.name()),
           64);
 
     // A row of the theme's blocks, so the scene shows its wood.
@@ -120,7 +115,7 @@ void BuildPlaceholderScene(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         GameObject* b = Make("Block" + std::to_string(i), blocks, {(i - 2) * 120.0f, 0}, {110, 110});
         b->rectTransform().localRotation((i - 2) * 6.0f);
-        b->AddComponent<Image>()->sprite(block);
+        Picture(b, block, {.takesTouches = true});
     }
 
     GameObject* buttons = Make("Scenes", canvas, {0, -300}, {1000, 700});

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+
+namespace {
+
+constexpr engine::ClickBinding<GameOverAdDialog> kClicks[] = {
+    {&GameOverAdDialog::backButton, &GameOverAdDialog::CloseDialog}};
+
+}  // namespace
 
 void GameOverAdDialog::ShowDialog(std::function<void()> closeCallBack,
                                   std::function<void()> backLifeCallBack) {
@@ -24,9 +32,9 @@ bool GameOverAdDialog::HandleBackEvent() {
 }
 
 void GameOverAdDialog::OnEnable() {
-    if (backButton) backButton->onClick.AddListener(this, &GameOverAdDialog::CloseDialog);
+    engine::Bind(*this, kClicks);
 }
 
 void GameOverAdDialog::OnDisable() {
-    if (backButton) backButton->onClick.RemoveListener(this, &GameOverAdDialog::CloseDialog);
+    engine::Unbind(*this, kClicks);
 }

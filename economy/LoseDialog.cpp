@@ -6,11 +6,20 @@
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "economy/LoseDialogContext.h"
+#include "engine/ClickBindings.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "screens/DialogUtil.h"
 #include "screens/HomeScreen.h"
 #include "screens/MainController.h"
+
+namespace {
+
+constexpr engine::ClickBinding<LoseDialog> kClicks[] = {{&LoseDialog::homeButton, &LoseDialog::GoHome},
+                                                        {&LoseDialog::closeButton, &LoseDialog::GoHome},
+                                                        {&LoseDialog::retryButton, &LoseDialog::Retry}};
+
+}  // namespace
 
 // The lose dialog takes no context, so the framework makes the copy and leaves it unshown: that
 // copy, laid out in place, is the dialog the player sees.
@@ -25,20 +34,15 @@ void LoseDialog::Awake() {
 }
 
 void LoseDialog::Start() {
-    _instance = this;
     ShowModePanel();
 }
 
 void LoseDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &LoseDialog::GoHome);
-    if (closeButton) closeButton->onClick.AddListener(this, &LoseDialog::GoHome);
-    if (retryButton) retryButton->onClick.AddListener(this, &LoseDialog::Retry);
+    engine::Bind(*this, kClicks);
 }
 
 void LoseDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
-    if (retryButton) retryButton->onClick.RemoveListener(this, &LoseDialog::Retry);
+    engine::Unbind(*this, kClicks);
 }
 
 void LoseDialog::ShowModePanel() {
@@ -49,7 +53,7 @@ void LoseDialog::ShowModePanel() {
 
 void LoseDialog::Update() {
     ShowModePanel();
-    if (const AllTextManager* targets = AllTextManager::Instant()) {
+    if (const AllTextManager* targets = AllTextManager::Instance()) {
         if (HeartText)
             HeartText->text(std::to_string(MainController::TotalTarget - targets->HeartBlockBrokenNum));
         if (TaajText)

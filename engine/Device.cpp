@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -33,10 +34,15 @@ fs::path DefaultFolder() {
     return fs::current_path() / "blockpuzzle-data";
 }
 
-std::string Trimmed(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.pop_back();
-    return text;
+// An identifier file is a line of a few dozen characters; a larger one is not read at all.
+constexpr std::uintmax_t kMaxIdentifierFileBytes = 4096;
+
+std::optional<std::string> ReadIdentifierFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size > kMaxIdentifierFileBytes) return std::nullopt;
+    return files::ReadAll(file);
 }
 
 // The identifier in use is kept in the data folder the first time it is read, and that copy wins
@@ -44,9 +50,17 @@ std::string Trimmed(std::string text) {
 // reinstalled system, a copied home folder) must not lock the player out of their purchases.
 std::string MakeIdentifier() {
     const fs::path stored = DataFolder::Path() / Device::kIdentifierFile;
-    if (auto kept = Device::StoredIdentifier(DataFolder::Path())) return *kept;
+    std::error_code ec;
+    if (fs::exists(stored, ec)) {
+        if (auto kept = Device::StoredIdentifier(DataFolder::Path())) return *kept;
+        // Never silently overwritten: what was there is kept beside the new identifier.
+        const auto aside = files::SetAside(stored);
+        Log::Warn("the device id file " + stored.string() + " holds no identifier; " +
+                  (aside ? "kept as " + aside->string() + ", " : std::string()) + "a new one is made");
+    }
     std::string id;
-    if (auto machine = files::ReadAll("/etc/machine-id")) id = Trimmed(*machine);
+    if (auto machine = ReadIdentifierFile("/etc/machine-id"))
+        if (auto parsed = Device::ParseIdentifier(*machine)) id = *parsed;
     if (id.empty()) {
         std::random_device device;
         static constexpr char kHex[] = "0123456789abcdef";
@@ -77,11 +91,8 @@ const std::string& Device::UniqueIdentifier() {
 }
 
 std::optional<std::string> Device::StoredIdentifier(const fs::path& folder) {
-    auto kept = files::ReadAll(folder / kIdentifierFile);
-    if (!kept) return std::nullopt;
-    std::string id = Trimmed(*kept);
-    if (id.empty()) return std::nullopt;
-    return id;
+    auto kept = ReadIdentifierFile(folder / kIdentifierFile);
+    return kept ? ParseIdentifier(*kept) : std::nullopt;
 }
 
 void Device::UniqueIdentifier(std::string id) {
@@ -90,6 +101,17 @@ void Device::UniqueIdentifier(std::string id) {
 
 void Device::ForgetIdentifier() {
     IdSlot().reset();
+}
+
+std::optional<std::string> Device::ParseIdentifier(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > kMaxIdentifierLength) return std::nullopt;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
+    return std::string(text);
 }
 
 LocalDateTime Clock::Now() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Device {
     // The identifier kept in a data folder, nullopt when there is none.
     static std::optional<std::string> StoredIdentifier(const std::filesystem::path& folder);
     static constexpr const char* kIdentifierFile = "device-id";
+    // The identifier an identifier file holds: one word of letters, digits, '-' and '_', at most
+    // kMaxIdentifierLength long, blank space around it ignored; nullopt for anything else.
+    static std::optional<std::string> ParseIdentifier(std::string_view text);
+    static constexpr size_t kMaxIdentifierLength = 128;
 };
 
 struct LocalDateTime {

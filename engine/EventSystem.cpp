@@ -108,9 +108,20 @@ void EventSystem::HandleKey(Key key) {
 bool EventSystem::IsReachable(const GameObject& object) const {
     const RectTransform& rect = object.rectTransform();
     const GameObject* hit = Raycast(Screen::ToScreen(rect.TransformPoint(rect.rect().center())));
-    for (const GameObject* o = hit; o; o = o->parent())
-        if (o == &object) return true;
-    return hit == nullptr;
+    if (!hit) return true;
+    // Reachable when what the click would hit is the object's own, or lies under something of it.
+    auto within = [&object](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == &object) return true;
+        return false;
+    };
+    int index = 0, hitIndex = -1, lastOwn = -1;
+    DrawList::Walk(World::Current(), [&](const DrawItem& item) {
+        if (item.object == hit) hitIndex = index;
+        if (within(item.object)) lastOwn = index;
+        ++index;
+    });
+    return hitIndex >= 0 && hitIndex <= lastOwn;
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {

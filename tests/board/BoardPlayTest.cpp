@@ -232,13 +232,13 @@ TEST_F(BoardGameEnd, NoFittingPieceEndsTheGameAfterTheDelayWithTheLoseDialog) {
     EXPECT_TRUE(platform.events.empty());  // the offer waits for the player
     h.Tap("BackButton");
     h.StepSeconds(0.5f);
-    ASSERT_TRUE(LoseDialog::_instance);
+    ASSERT_TRUE(LoseDialog::Instance());
     ASSERT_EQ(platform.events.size(), 1u);
     EXPECT_EQ(platform.events[0], "game_over 120 " + UserData::GetBasicInfo());
     EXPECT_EQ(Core::Keys::HigherScore.Get(), 120);
 
     // The retry starts a new game on the same board.
-    h.Tap(*LoseDialog::_instance->retryButton->gameObject());
+    h.Tap(*LoseDialog::Instance()->retryButton->gameObject());
     h.StepSeconds(1.0f);
     EXPECT_EQ(b.curState, GameState::None);
     EXPECT_EQ(b.backLifeNum, 0);
@@ -267,7 +267,7 @@ TEST_F(BoardGameEnd, AThousandPointGameUnlocksTheChallengeOnce) {
     h.StepSeconds(0.5f);
     EXPECT_EQ(Core::Keys::LockChallenge.Get(), 0);
     EXPECT_NE(engine::Harness::Find("ChallengeUnlockDialog(Clone)"), nullptr);
-    EXPECT_FALSE(LoseDialog::_instance);
+    EXPECT_FALSE(LoseDialog::Instance());
 }
 
 TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {

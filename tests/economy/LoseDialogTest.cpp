@@ -50,7 +50,7 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
 
     h.StepFrames(1);
     EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"lose"});
-    EXPECT_EQ(LoseDialog::_instance.Get(), dialog->GetComponent<LoseDialog>());
+    EXPECT_EQ(LoseDialog::Instance(), dialog->GetComponent<LoseDialog>());
     EXPECT_EQ(h.VisibleTexts()["LoseDialog(Clone)/Frame/ArcadePanel/ScoreBox/Score"], "1234");
     EXPECT_FALSE(dialog->Find("Frame/LevelPanel")->activeSelf());
 
@@ -62,8 +62,8 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
 TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::TotalTarget = 20;
-    AllTextManager::Instant()->HeartBlockBrokenNum = 7;
-    AllTextManager::Instant()->TaajBlockBrokenNum = 20;
+    AllTextManager::Instance()->HeartBlockBrokenNum = 7;
+    AllTextManager::Instance()->TaajBlockBrokenNum = 20;
     LoseDialog::ShowDialog(0);
     h.StepFrames(1);
     EXPECT_EQ(Text("LevelPanel/Hearts/HeartText"), "13");
@@ -82,7 +82,7 @@ TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
 
 TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     Game().score = 300;
-    AllTextManager::Instant()->HeartBlockBrokenNum = 3;
+    AllTextManager::Instance()->HeartBlockBrokenNum = 3;
     LoseDialog::ShowDialog(300);
     h.StepFrames(1);
     engine::Ref<engine::GameObject> dialog(engine::Harness::Find("LoseDialog(Clone)"));
@@ -96,7 +96,7 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     h.StepSeconds(0.3f);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Game().score, 0);
-    EXPECT_EQ(AllTextManager::Instant()->HeartBlockBrokenNum, 0);
+    EXPECT_EQ(AllTextManager::Instance()->HeartBlockBrokenNum, 0);
 
     Game().score = 77;  // the new game goes on; no second reset comes after it
     h.StepSeconds(1);
