@@ -317,8 +317,8 @@ std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
 std::unique_ptr<GameObject> BuildLoadingDialog() {
     BuiltDialog built =
         BuildDialog({.name = "LoadingDialog", .title = "One Moment", .frameSize = {820, 560}});
-    AddImage(Child(built.frame, "Coin", {0, 40}, {140, 140}), "Sprites/Icons/Coin");
-    AddText(Child(built.frame, "Message", {0, -130}, {740, 120}), "Waiting for the store...", 56, kInk);
+    Picture(Make("Coin", built.frame, {0, 40}, {140, 140}), "Sprites/Icons/Coin");
+    Words(built.frame, "Message", {0, -130}, {740, 120}, "Waiting for the store...", 56);
     AttachDialog<LoadingDialog>(built);
     return std::move(built.root);
 }

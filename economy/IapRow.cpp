@@ -6,6 +6,7 @@
 #include "core/Reg.h"
 #include "core/UserData.h"
 #include "economy/PaymentController.h"
+#include "engine/ClickBindings.h"
 
 std::string IapRow::CoinsText(int32_t coins) {
     std::string digits = std::to_string(std::abs(static_cast<int64_t>(coins)));
@@ -35,10 +36,14 @@ void IapRow::OnPurchaseButtonPressed() {
     platform.ReportRealTimeEvent("sku_click", cachedItem.Price(), std::to_string(UserData::Money()));
 }
 
+namespace {
+constexpr engine::ClickBinding<IapRow> kClicks[] = {{&IapRow::buyButton, &IapRow::OnPurchaseButtonPressed}};
+}
+
 void IapRow::OnEnable() {
-    if (buyButton) buyButton->onClick.AddListener(this, &IapRow::OnPurchaseButtonPressed);
+    engine::Bind(*this, kClicks);
 }
 
 void IapRow::OnDisable() {
-    if (buyButton) buyButton->onClick.RemoveListener(this, &IapRow::OnPurchaseButtonPressed);
+    engine::Unbind(*this, kClicks);
 }
