@@ -15,6 +15,7 @@
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "economy/WalletDump.h"
+#include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
         engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
     RegisterSlicedArt();
+    engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
     // The screens that have their own builders replace the placeholders at their positions.
     RegisterBoardContent();

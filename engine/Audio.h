@@ -51,6 +51,7 @@ class NullAudioBackend : public AudioBackend {
     uint64_t startedCount() const { return startedCount_; }
     void ClearStarted() { started_.clear(); }
     float VolumeOf(Voice voice) const;
+    size_t VoicesNotStopped() const { return voices_.size(); }  // ended one-shots included
 
     static constexpr size_t kRecordLimit = 256;
 
