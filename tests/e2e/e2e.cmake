@@ -114,3 +114,4 @@ set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_RE
 
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)
