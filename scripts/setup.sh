@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa
     xvfb xdotool desktop-file-utils appstream dpkg-dev librsvg2-bin
+    python3
 )
 
 missing=()
