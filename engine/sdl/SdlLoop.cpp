@@ -216,6 +216,8 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
         lastStart = start;
         world.Step(frame);
         lastFrame = frame;
+        // Offscreen with a fixed step nobody watches the clock: frames run as fast as they can.
+        if (s.options.offscreen && s.options.fixedStep) continue;
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.
