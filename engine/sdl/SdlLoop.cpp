@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DrawList.h"
+#include "engine/FrameStats.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
@@ -41,6 +42,8 @@ struct SdlLoop::Impl {
     DrawList list;
     std::optional<std::filesystem::path> screenshot;
     bool presentedOnce = false;
+    FrameStats stats;
+    double drawSeconds = 0;  // the draw of the frame being run
 
     void DrawFrame(World& world);
     void SaveScreenshot(const std::filesystem::path& file);
@@ -145,6 +148,7 @@ void SdlLoop::Prefetch(World& world) {
 
 void SdlLoop::Impl::DrawFrame(World& world) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;  // nothing to see; save the work
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
     list.Build(world);
     drawer->Draw(list);
     if (screenshot) {
@@ -153,6 +157,8 @@ void SdlLoop::Impl::DrawFrame(World& world) {
     }
     SDL_RenderPresent(renderer);
     drawer->EndFrame();
+    drawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
     if (!presentedOnce) {
         presentedOnce = true;
         const auto elapsed = std::chrono::steady_clock::now() - options.started;
@@ -197,6 +203,10 @@ void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
     world.SetDrawHook([&s, &world] { s.DrawFrame(world); });
     RunFrames(s, world, beforeFrame);
     world.SetDrawHook(nullptr);
+    if (s.options.log && s.stats.frames() > 0) {
+        RunLog(true, s.stats.Summary());
+        RunLog(true, s.stats.Split());
+    }
 }
 
 void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame) {
@@ -205,16 +215,19 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
     double deadline = 0;  // seconds on the performance clock when the next frame may start
     float lastFrame = 0;
     while (beforeFrame(lastFrame)) {
+        const Uint64 start = SDL_GetPerformanceCounter();
         bool open = true;
         for (SDL_Event e; SDL_PollEvent(&e);)
             open = s.input->Handle(e, world) && open;
         if (!open) return;
-        const Uint64 start = SDL_GetPerformanceCounter();
         const float frame =
             lastStart ? static_cast<float>((start - lastStart) / ticksPerSecond) : World::kFrameSeconds;
         lastStart = start;
+        s.drawSeconds = 0;
         world.Step(frame);
         lastFrame = frame;
+        const double work = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds);
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.
