@@ -10,20 +10,24 @@
 
 #include "board/ArcadeBot.h"
 #include "content/Content.h"
-#include "content/ThemeScene.h"
+#include "content/StorageNotice.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/FrameStats.h"
 #include "engine/Harness.h"
+#include "engine/InputRecorder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ScriptDump.h"
 #include "engine/ScriptRunner.h"
 #include "engine/ScriptSource.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlLoop.h"
+#include "platform/desktop/DesktopInterop.h"
+#include "screens/SceneNames.h"
 
 namespace app {
 namespace {
@@ -37,12 +41,6 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) return self;
     return argv0 ? std::filesystem::absolute(argv0, ec) : std::filesystem::path{};
-}
-
-bool IsSceneInBuild(const std::string& name) {
-    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
-        if (engine::SceneManager::NameOfBuildIndex(i) == name) return true;
-    return false;
 }
 
 std::unique_ptr<engine::ScriptSource> OpenScript(const RunOptions& o) {
@@ -60,7 +58,8 @@ std::unique_ptr<engine::ScriptSource> OpenScript(const RunOptions& o) {
 // with nothing to do, after one frame. A window without bounds runs until it is closed.
 class RunControl {
   public:
-    RunControl(const RunOptions& o, engine::ScriptRunner* runner) : o_(o), runner_(runner) {}
+    RunControl(const RunOptions& o, engine::ScriptRunner* runner, engine::InputRecorder* recorder)
+        : o_(o), runner_(runner), recorder_(recorder) {}
 
     bool BeforeFrame(float lastFrameSeconds) {
         elapsed_ += lastFrameSeconds;
@@ -73,6 +72,7 @@ class RunControl {
         } else if (o_.mode != Mode::Window && !o_.frames && !o_.seconds && frames_ >= 1) {
             return false;
         }
+        if (recorder_) recorder_->BeforeFrame(RealSeconds());
         ++frames_;
         return true;
     }
@@ -80,8 +80,14 @@ class RunControl {
     double elapsed() const { return elapsed_; }
 
   private:
+    double RealSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    }
+
     const RunOptions& o_;
     engine::ScriptRunner* runner_;
+    engine::InputRecorder* recorder_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     int frames_ = 0;
     double elapsed_ = 0;
 };
@@ -90,8 +96,8 @@ class RunControl {
 // output, then the placements per second; a broken board invariant ends the run with an error.
 int PlayAutoplay(const RunOptions& o, engine::World& world) {
     const std::string scene = o.scene == "Main" ? "SandTheme" : o.scene;
-    if (std::find(std::begin(kThemeSceneNames), std::end(kThemeSceneNames), scene) ==
-        std::end(kThemeSceneNames)) {
+    if (std::find(SceneNames::kThemes.begin(), SceneNames::kThemes.end(), scene) ==
+        SceneNames::kThemes.end()) {
         engine::Log::Error(
             "--autoplay plays on a board scene (GrassTheme, SandTheme, IceTheme, SpaceTheme), not \"" +
             scene + "\"");
@@ -116,18 +122,26 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
 
 int RunGame(const RunOptions& o, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
-    engine::Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(started.time_since_epoch().count()));
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
+    // Every way out of the run below stores what is unsaved and folds the journal back in.
+    struct CloseSettings {
+        ~CloseSettings() { engine::StoredSettings::Close(); }
+    } closeSettings;
     engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+    const std::string platform =
+        o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
+    if (platform != "none") desktop::DesktopInterop::Install(engine::DataFolder::Path());
 
     // The SDL side outlives the world: the world's audio backend plays through it.
     std::optional<engine::sdl::SdlLoop> sdl;
     if (o.mode != Mode::Headless)
-        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log, started});
+        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
+                                            !o.script.empty() || !o.record.empty(), started});
     engine::World world;
     content::RegisterContent();
-    if (!IsSceneInBuild(o.scene)) {
+    if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");
         return 2;
@@ -150,8 +164,22 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (o.mode != Mode::Window && !runner && !o.frames && !o.seconds)
         RunLog("no --frames, --seconds or --script: running one frame");
 
+    // A script may name its seed and first scene (a recording does); they win over the flags.
+    const engine::ScriptRunner::Start start = runner ? runner->ReadStart() : engine::ScriptRunner::Start{};
+    const uint64_t seed =
+        start.seed.value_or(o.seed.value_or(static_cast<uint64_t>(started.time_since_epoch().count())));
+    std::string scene = o.scene;
+    if (start.scene && engine::ScriptRunner::IsSceneInBuild(*start.scene))
+        scene = *start.scene;
+    else if (start.scene)
+        engine::Log::Warn("script: there is no scene \"" + *start.scene + "\"; starting in " + scene);
+    engine::Random::Seed(seed);
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!o.record.empty()) recorder = std::make_unique<engine::InputRecorder>(world, o.record, seed, scene);
+
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
-    engine::SceneManager::LoadScene(o.scene);
+    engine::SceneManager::LoadScene(scene);
+    if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
     if (sdl) {
         sdl->Prefetch(world);  // the first scene's pictures decode while the video starts
@@ -162,7 +190,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
     // world's frame in the order World::Step documents (messages, time, input, Start/Update,
     // routines, tweens, LateUpdate, draw, end of frame, destruction, scene change). Headless runs
     // step the virtual clock by exactly 1/60 s; SDL runs step by the measured frame time.
-    RunControl control(o, runner.get());
+    RunControl control(o, runner.get(), recorder.get());
     auto beforeFrame = [&control](float last) { return control.BeforeFrame(last); };
     if (sdl) {
         sdl->Run(world, beforeFrame);
@@ -179,6 +207,12 @@ int RunGame(const RunOptions& o, const char* argv0) {
         }
     }
     world.NotifyQuit();
+    if (recorder) {
+        // The recording ends with `dump -`; the run's own final state goes to standard output
+        // too, so a replay's output can be compared with it line for line.
+        recorder->Finish();
+        std::cout << engine::ScriptDump::ToText(engine::ScriptDump::Make(world), -1) << std::endl;
+    }
     if (o.log)
         RunLog("ran " + std::to_string(control.frames()) + " frames, " + std::to_string(control.elapsed()) +
                " s" +

@@ -16,8 +16,10 @@ struct RunOptions {
     std::optional<int> frames;      // stop after this many frames
     std::optional<double> seconds;  // stop after this much frame time
     std::string script;             // a script file, "-" for standard input, empty for none
+    std::string record;             // write the run's input as a script to this file; empty: no
     bool log = false;               // the run's own progress lines on standard error
     std::optional<int> autoplay;    // play this many Arcade games with the bot instead (headless)
+    std::string platform;           // "desktop" or "none"; empty: the stored "Platform", else desktop
 };
 
 }  // namespace app

@@ -1,15 +1,6 @@
 #include "board/AllTextManager.h"
 
-namespace {
-engine::Ref<AllTextManager> instant;
-}
-
-AllTextManager* AllTextManager::Instant() {
-    return instant.Get();
-}
-
 void AllTextManager::Awake() {
-    instant = this;
     IsStarted = false;
     IsRotate = false;
 }

@@ -5,15 +5,13 @@
 // power-ups; the board only needs this state to play Arcade and to keep the Levels counts.
 #include <cstdint>
 
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-class AllTextManager : public engine::Behaviour {
+class AllTextManager : public MonoSingleton<AllTextManager> {
   public:
-    // The level state of the loaded board scene, or nullptr.
-    static AllTextManager* Instant();
-
     // The turn power-up has been bought and not yet used up by a landing.
     static inline bool IsRotate = false;
 

@@ -1,5 +1,7 @@
 #include "board/ArcadeBot.h"
 
+#include "screens/LoadSceneUtil.h"
+
 #include <chrono>
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "board/ScoreRules.h"
 #include "board/Wood.h"
 #include "challenge/ChallengeUnlockDialog.h"
+#include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -148,11 +151,20 @@ class Bot {
         return true;
     }
 
-    // Waits for the end of the game's dialogs and starts the next game from them.
+    // Waits for the end of the game's dialogs and starts the next game from them; the game-over
+    // offer waits for an answer, and the bot declines it.
     bool Retry(AutoplayReport& report) {
         for (int frame = 0; frame < 60 * 10; ++frame) {
             h_.StepFrames(1);
-            if (LoseDialog* lose = LoseDialog::_instance.Get();
+            if (auto* offer = engine::GameObject::FindInScenes("GameOverAdDialog(Clone)")) {
+                auto* dialog = offer->GetComponent<GameOverAdDialog>();
+                if (dialog && dialog->backButton && dialog->backButton->interactable()) {
+                    h_.StepSeconds(0.5f);  // let it finish appearing
+                    h_.Tap(*dialog->backButton->gameObject());
+                    continue;
+                }
+            }
+            if (LoseDialog* lose = LoseDialog::Instance();
                 lose && lose->retryButton && lose->retryButton->gameObject()->activeInHierarchy()) {
                 h_.StepSeconds(0.5f);  // let it finish appearing
                 h_.Tap(*lose->retryButton->gameObject());
@@ -161,13 +173,22 @@ class Bot {
             if (auto* unlock = engine::GameObject::FindInScenes("ChallengeUnlockDialog(Clone)")) {
                 auto* dialog = unlock->GetComponent<ChallengeUnlockDialog>();
                 if (dialog && dialog->closeButton) {
+                    // The unlock dialog leads home; the bot comes back to its board from there.
                     h_.StepSeconds(0.5f);
                     h_.Tap(*dialog->closeButton->gameObject());
+                    WaitForSceneChange();
+                    engine::SceneManager::LoadScene(scene_);
                     return WaitForNewGame(report);
                 }
             }
         }
         return Fail(report, "no end-of-game dialog appeared");
+    }
+
+    void WaitForSceneChange() {
+        h_.StepFrames(1);
+        for (int frame = 0; frame < 60 * 5 && LoadSceneUtil::IsLoading(); ++frame)
+            h_.StepFrames(1);
     }
 
     bool WaitForNewGame(AutoplayReport& report) {

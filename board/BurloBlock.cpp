@@ -95,7 +95,7 @@ void BurloBlock::OnPlace() {
 void BurloBlock::OnEliminate(const WidgetInfo& info) {
     if (isDestroied || rowNum != info.row || columnNum != info.column) return;
     if (ObjectType != BlockTypes::Normal) {
-        if (AllTextManager* state = AllTextManager::Instant()) {
+        if (AllTextManager* state = AllTextManager::Instance()) {
             if (ObjectType == BlockTypes::IsTaaj)
                 ++state->TaajBlockBrokenNum;
             else

@@ -1,13 +1,13 @@
 #include "board/BurloWidget.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/MainGameController.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 
 void BurloWidget::DownCallBack() {
     engine::Log::Info("Start");
-    EffectCue::Play("block_pick_up");
+    SoundManager::BlockPickUpButtonClick();
     WidgetBase::DownCallBack();
 }
 
@@ -19,7 +19,7 @@ void BurloWidget::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void BurloWidget::OnPointerUp(engine::PointerEventData& /*eventData*/) {
-    EffectCue::Play("block_put");
+    SoundManager::BlockPutButtonClick();
     if (lockDrag) return;
     // A press that could not be turned into a point of the piece never lifted it: there is nothing
     // to land or to send back.

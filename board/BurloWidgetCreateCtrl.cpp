@@ -52,11 +52,6 @@ bool Filled(const WidgetShape& shape, int32_t row, int32_t column) {
 
 }  // namespace
 
-BurloWidgetCreateCtrl& BurloWidgetCreateCtrl::Instance() {
-    static BurloWidgetCreateCtrl instance;
-    return instance;
-}
-
 WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* parent,
                                                 WidgetLocationType location, bool isChallenge, bool isGuide,
                                                 bool isEight) {
@@ -93,7 +88,7 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
     const engine::Vec2 boardOffset{w % 2 == 0 ? b / 2 : 0.0f, h % 2 == 0 ? -b / 2 : 0.0f};
     const float pitch = static_cast<float>(startBoxWidth);
 
-    AllTextManager* levelState = AllTextManager::Instant();
+    AllTextManager* levelState = AllTextManager::Instance();
     const bool levels = levelState && MainController::Playmode == MainController::PlayMode::Level;
     const int32_t target = MainController::TotalTarget;
     const SpecialKind kind = levels ? PickSpecialKind(*levelState, target) : SpecialKind::None;
@@ -169,4 +164,19 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
     else
         widget->moveChildRectTransform->SetActive(false);
     return widget;
+}
+
+BurloBlock* BurloWidgetCreateCtrl::CreateBoardBlock(engine::GameObject* board, bool isEight) {
+    engine::GameObject* blockObject = ObjectPool::Instance().GetObj("block");
+    auto* block = blockObject ? blockObject->GetComponent<BurloBlock>() : nullptr;
+    if (!block) {
+        engine::Log::Error("CreateBoardBlock: the pooled object block is no block");
+        return nullptr;
+    }
+    blockObject->SetParent(board, false);
+    blockObject->rectTransform().localRotation(0);
+    block->isDestroied = false;
+    if (block->bgImage) block->bgImage->raycastTarget(true);
+    block->SetScale(isEight ? defaultChallengeScale : 1.0f);
+    return block;
 }

@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "board/WidgetLocationType.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 
+class BurloBlock;
 class WidgetBase;
 
-class BurloWidgetCreateCtrl {
+class BurloWidgetCreateCtrl : public Singleton<BurloWidgetCreateCtrl> {
   public:
-    static BurloWidgetCreateCtrl& Instance();
-
     const int32_t startBoxWidth = 56;
     const int32_t defaultEndBoxWidth = 94;
     const int32_t challengeBoxWidth = 118;
@@ -25,6 +25,11 @@ class BurloWidgetCreateCtrl {
     WidgetBase* CreateWidget(int32_t id, engine::GameObject* parent, WidgetLocationType location,
                              bool isChallenge, bool isGuide, bool isEight);
 
+    // A plain block lying on a board cell, as a landed piece leaves it: a resumed game's board is
+    // built from these. nullptr (logged) when the pool has no block.
+    BurloBlock* CreateBoardBlock(engine::GameObject* board, bool isEight);
+
   private:
+    friend Singleton<BurloWidgetCreateCtrl>;
     BurloWidgetCreateCtrl() = default;
 };

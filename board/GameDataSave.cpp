@@ -1,10 +1,104 @@
 #include "board/GameDataSave.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
+#include "board/BoardGrid.h"
+#include "board/PlacementRules.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "screens/MainController.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A whole board of blocks and a full tray is a few kilobytes; anything far larger is not a save.
+constexpr std::uintmax_t kMaxSaveBytes = 1 << 20;
+
+// Reads one field, recording the first thing wrong with the record.
+class FieldReader {
+  public:
+    explicit FieldReader(std::string& problem) : problem_(problem) {}
+    bool ok() const { return problem_.empty(); }
+
+    int32_t Int(const Json& object, const char* key, int64_t low, int64_t high) {
+        const Json* value = Find(object, key);
+        if (!value) return 0;
+        if (!value->is_number_integer()) return Fail(std::string("\"") + key + "\" is not a whole number"), 0;
+        const auto number = value->get<int64_t>();
+        if (number < low || number > high)
+            return Fail(std::string("\"") + key + "\" is " + std::to_string(number) + ", expected " +
+                        std::to_string(low) + " to " + std::to_string(high)),
+                   0;
+        return static_cast<int32_t>(number);
+    }
+    float Number(const Json& object, const char* key) {
+        const Json* value = Find(object, key);
+        if (!value) return 0;
+        const double number = value->is_number() ? value->get<double>() : std::nan("");
+        if (!std::isfinite(number) || std::abs(number) > 1e6)
+            return Fail(std::string("\"") + key + "\" is not a position"), 0;
+        return static_cast<float>(number);
+    }
+    bool Bool(const Json& object, const char* key) {
+        const Json* value = Find(object, key);
+        if (!value) return false;
+        if (!value->is_boolean()) return Fail(std::string("\"") + key + "\" is not true or false"), false;
+        return value->get<bool>();
+    }
+    const Json* Array(const Json& object, const char* key, size_t maxSize) {
+        const Json* value = Find(object, key);
+        if (!value) return nullptr;
+        if (!value->is_array() || value->size() > maxSize)
+            return Fail(std::string("\"") + key + "\" is not a list of at most " + std::to_string(maxSize)),
+                   nullptr;
+        return value;
+    }
+    void Fail(std::string why) {
+        if (problem_.empty()) problem_ = std::move(why);
+    }
+
+  private:
+    const Json* Find(const Json& object, const char* key) {
+        if (!ok()) return nullptr;
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            Fail(std::string("\"") + key + "\" is missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+    std::string& problem_;
+};
+
+// The board the blocks describe must be one the game can reach: no cell twice, no line left full.
+void CheckBoard(const LevelData& data, FieldReader& read) {
+    BoardGrid grid(data.Model);
+    std::vector<CellCoord> cells;
+    cells.reserve(data.AllBlock.size());
+    for (const BlockData& b : data.AllBlock) {
+        const CellCoord at{b.RowNum, b.ColumnNum};
+        if (!grid.Contains(at))
+            return read.Fail("block at row " + std::to_string(b.RowNum) + ", column " +
+                             std::to_string(b.ColumnNum) + " is outside the board");
+        if (grid.TypeAt(at) != WoodType::Empty)
+            return read.Fail("two blocks at row " + std::to_string(b.RowNum) + ", column " +
+                             std::to_string(b.ColumnNum));
+        cells.push_back(at);
+        CommitPlacement(grid, std::span<const CellCoord>(&cells.back(), 1));
+    }
+    for (int32_t line = 0; line < grid.levelWidth; ++line)
+        if (grid.allRowBlockCount[static_cast<size_t>(line)] == grid.levelWidth ||
+            grid.allColumnBlockCount[static_cast<size_t>(line)] == grid.levelWidth)
+            return read.Fail("line " + std::to_string(line) + " is full");
+}
+
+}  // namespace
 
 std::filesystem::path GameDataSave::FilePath() {
     return engine::DataFolder::Path() / "GameDataSaved.json";
@@ -12,22 +106,76 @@ std::filesystem::path GameDataSave::FilePath() {
 
 std::string GameDataSave::ToJson(const LevelData& data) {
     // ordered_json keeps the keys in the record's order.
-    nlohmann::ordered_json root;
+    Json root;
     root["Score"] = data.Score;
-    root["AllBlock"] = nlohmann::ordered_json::array();
+    root["AllBlock"] = Json::array();
     for (const BlockData& b : data.AllBlock)
         root["AllBlock"].push_back(
-            {{"ColorID", b.ColorID}, {"RowNum", b.RowNum}, {"ColumnNum", b.ColumnNum}});
-    root["widgets"] = nlohmann::ordered_json::array();
+            {{"ColorID", b.ColorID}, {"RowNum", b.RowNum}, {"ColumnNum", b.ColumnNum}, {"Shadow", b.Shadow}});
+    root["widgets"] = Json::array();
     for (const WidgetDataModel& w : data.widgets)
         root["widgets"].push_back({{"Id", w.Id}, {"Index", w.Index}, {"X", w.X}, {"Y", w.Y}});
+    root["Version"] = data.Version;
+    root["Mode"] = data.Mode;
+    root["Model"] = static_cast<int32_t>(data.Model);
+    root["Level"] = data.Level;
     return root.dump();
 }
 
+std::optional<LevelData> GameDataSave::FromJson(std::string_view text, std::string& problem) {
+    problem.clear();
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        problem = "it is not a JSON object";
+        return std::nullopt;
+    }
+    FieldReader read(problem);
+    LevelData data;
+    data.Version = read.Int(root, "Version", LevelData::kVersion, LevelData::kVersion);
+    data.Mode = read.Int(root, "Mode", 0, 1);
+    data.Model = static_cast<GameModel>(read.Int(root, "Model", 1, 2));
+    data.Level = read.Int(root, "Level", 0, std::numeric_limits<int32_t>::max());
+    data.Score = read.Int(root, "Score", 0, std::numeric_limits<int32_t>::max());
+    if (const Json* blocks = read.Array(root, "AllBlock", 100)) {
+        for (const Json& b : *blocks) {
+            if (!b.is_object()) read.Fail("a block is not an object");
+            if (!read.ok()) break;
+            BlockData block;
+            block.ColorID = read.Int(b, "ColorID", 0, WidgetData::kPieceCount);
+            block.RowNum = read.Int(b, "RowNum", 0, 9);
+            block.ColumnNum = read.Int(b, "ColumnNum", 0, 9);
+            block.Shadow = read.Bool(b, "Shadow");
+            data.AllBlock.push_back(block);
+        }
+    }
+    if (const Json* pieces = read.Array(root, "widgets", 3)) {
+        std::set<int32_t> slots;
+        for (const Json& w : *pieces) {
+            if (!w.is_object()) read.Fail("a piece is not an object");
+            if (!read.ok()) break;
+            WidgetDataModel piece;
+            piece.Id = read.Int(w, "Id", 1, WidgetData::kPieceCount);
+            piece.Index = read.Int(w, "Index", 0, 2);
+            piece.X = read.Number(w, "X");
+            piece.Y = read.Number(w, "Y");
+            if (read.ok() && !slots.insert(piece.Index).second)
+                read.Fail("two pieces in tray slot " + std::to_string(piece.Index));
+            data.widgets.push_back(piece);
+        }
+    }
+    if (read.ok()) CheckBoard(data, read);
+    if (!read.ok()) return std::nullopt;
+    return data;
+}
+
 void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
-                                 std::vector<WidgetDataModel> allWidgets, int32_t /*id*/) {
-    levelData = LevelData{score, std::move(allBlock), std::move(allWidgets)};
-    WirteData(GameModel::Ten);
+                                 std::vector<WidgetDataModel> allWidgets, GameModel model) {
+    LevelData data{score, std::move(allBlock), std::move(allWidgets)};
+    data.Mode = static_cast<int32_t>(MainController::Playmode);
+    data.Model = model;
+    data.Level = MainController::Playmode == MainController::PlayMode::Level ? MainController::LevelNum : 0;
+    levelData = std::move(data);
+    WirteData(model);
 }
 
 void GameDataSave::WirteData(GameModel /*model*/) {
@@ -39,8 +187,36 @@ void GameDataSave::WirteData(GameModel /*model*/) {
 
 void GameDataSave::DataClear(GameModel /*model*/) {
     engine::Log::Info("delete data");
+    // Removed rather than emptied: an empty file would look like a save that lost its contents.
     std::error_code ec;
-    if (!std::filesystem::exists(FilePath(), ec)) return;
-    if (!engine::files::WriteAtomic(FilePath(), ""))
-        engine::Log::Error("the arcade save file could not be emptied");
+    if (std::filesystem::remove(FilePath(), ec) || !ec) return;
+    engine::Log::Error("the arcade save file could not be removed: " + ec.message());
+}
+
+std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
+    const std::filesystem::path file = FilePath();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    std::optional<std::string> text;
+    std::string problem = "it is not a regular file";
+    if (std::filesystem::is_regular_file(status)) {
+        const auto size = std::filesystem::file_size(file, ec);
+        // A file emptied by an older version of the game holds no game.
+        if (!ec && size == 0) return std::nullopt;
+        problem = "it is larger than a save can be";
+        if (!ec && size <= kMaxSaveBytes) text = engine::files::ReadAll(file);
+        if (!ec && size <= kMaxSaveBytes && !text) problem = "it cannot be read";
+    }
+    std::optional<LevelData> data = text ? FromJson(*text, problem) : std::nullopt;
+    if (!data) {
+        const auto aside = engine::files::SetAside(file);
+        engine::Log::Error("the saved game " + file.string() + " is unusable (" + problem + "); " +
+                           (aside ? "kept as " + aside->string() : std::string("left in place")) +
+                           ", a new game starts");
+        return std::nullopt;
+    }
+    if (data->Mode != static_cast<int32_t>(MainController::PlayMode::Arcade) || data->Model != model)
+        return std::nullopt;
+    return data;
 }

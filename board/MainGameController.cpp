@@ -1,9 +1,12 @@
 #include "board/MainGameController.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundHelper.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/BurloBlock.h"
 #include "board/BurloWidget.h"
@@ -33,20 +36,13 @@
 
 namespace {
 
-engine::Ref<MainGameController> instance;
-
 constexpr float kTraySlideSeconds = 0.3f;
 constexpr float kTrayEnterFrom = 500;  // new pieces slide in from this far right of their slot
 constexpr float kClearPreviewScale = 1.02f;
 
 }  // namespace
 
-MainGameController* MainGameController::Instance() {
-    return instance.Get();
-}
-
 void MainGameController::Awake() {
-    instance = this;
     themeNumber_ = ThemeNumber();
     gameModel = ModelOfTheme(themeNumber_);
     const BoardDimensions dimensions = DimensionsOf(gameModel);
@@ -56,14 +52,48 @@ void MainGameController::Awake() {
     grid = BoardGrid(gameModel);
     score = 0;
     higherScore = Core::Keys::HigherScore.Get();
-    ShowScore();
     InitLevel();
-    InitBottomWidget(0);
+    if (!ResumeSavedGame()) InitBottomWidget(0);
+    ShowScore();
     if (mainGameUIController) mainGameUIController->ChangeMidImage(gameModel);
 }
 
-void MainGameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+bool MainGameController::ResumeSavedGame() {
+    if (MainController::Playmode != MainController::PlayMode::Arcade || !woodParentRect) return false;
+    const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(gameModel);
+    if (!saved) return false;
+    for (const BlockData& data : saved->AllBlock) {
+        BurloBlock* block = BurloWidgetCreateCtrl::Instance().CreateBoardBlock(woodParentRect.Get(),
+                                                                               gameModel == GameModel::Eight);
+        if (!block) continue;
+        block->rowNum = data.RowNum;
+        block->columnNum = data.ColumnNum;
+        block->colorId = data.ColorID;
+        block->rectTransform().localPosition(grid.CellCentre({data.RowNum, data.ColumnNum}));
+        if (data.Shadow)
+            block->OpenShadow();
+        else
+            block->CLoseShadow();
+        allBlock.emplace_back(block);
+        const CellCoord at{data.RowNum, data.ColumnNum};
+        if (Wood* wood = WoodAt(at)) wood->type = WoodType::Full;
+        CommitPlacement(grid, std::span<const CellCoord>(&at, 1));
+    }
+    score = saved->Score;
+    BestScoreState best{higherScore, breakHigherScore};
+    best.Update(score);
+    breakHigherScore = best.breakHigherScore;
+    for (const WidgetDataModel& piece : saved->widgets)
+        if (BurloWidget* widget = CreatNewWidget(piece.Id, piece.Index, gameModel, 0))
+            widgets.emplace_back(widget);
+    engine::Log::Info("resumed the saved game: score " + std::to_string(score) + ", " +
+                      std::to_string(allBlock.size()) + " blocks, " + std::to_string(widgets.size()) +
+                      " pieces");
+    if (widgets.empty())
+        InitBottomWidget(0);
+    else if (CheckGameEnd())
+        GameEnd(2);
+    return true;
 }
 
 // ---- Set-up and the tray ----
@@ -159,7 +189,7 @@ BurloWidget* MainGameController::CreatNewWidget(int32_t id, int32_t slot, GameMo
 }
 
 void MainGameController::ReplaceWidget(int32_t IndexNum) {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     int32_t p = IndexNum;
     if (IndexNum == 0) p = 0;
     if (IndexNum == 1) p = SlotHoldsPiece(Obj1.Get()) ? 1 : 0;
@@ -169,7 +199,7 @@ void MainGameController::ReplaceWidget(int32_t IndexNum) {
         return;
     }
     BurloWidget* old = widgets[static_cast<size_t>(p)].Get();
-    if (AllTextManager* state = AllTextManager::Instant()) {
+    if (AllTextManager* state = AllTextManager::Instance()) {
         for (auto& block : old->blocks) {
             if (!block) continue;
             if (block->ObjectType == BurloBlock::BlockTypes::IsHeart) --state->HeartBlockGenerateNum;
@@ -268,10 +298,20 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     BestScoreState best{higherScore, breakHigherScore};
     best.Update(score);
     breakHigherScore = best.breakHigherScore;
+    StoreBeatenBest();
     ShowScore();
     // While another piece is still sliding in, its landing makes the test on the finished board.
     if (!PlacementInProgress() && CheckGameEnd()) GameEnd(cleared ? 1.0f : 0.0f);
     InitBottomWidget(0);
+    // Once nothing is sliding the board is settled: a crash from here on resumes exactly this game.
+    if (!PlacementInProgress()) SaveOrClearGame();
+}
+
+void MainGameController::StoreBeatenBest() {
+    // The stored best follows the score the moment it is beaten, so neither a quit nor a
+    // crash loses it; the game's end still decides the challenge unlock.
+    if (!breakHigherScore) return;
+    if (score > Core::Keys::HigherScore.Get()) Core::Keys::HigherScore.Set(score);
 }
 
 void MainGameController::RemoveBlock(BurloBlock& block) {
@@ -370,7 +410,7 @@ bool MainGameController::CheckRowClown() {
     score += LinePoints(n);
     const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
     if (arcade) UserData::AddMoney(LineCoins(n, true));
-    EffectCue::Play("block_down");
+    SoundManager::BlockDownButtonClick();
     return true;
 }
 
@@ -451,7 +491,7 @@ void MainGameController::DestroySlidingPieces() {
 }
 
 void MainGameController::ResetGame() {
-    if (AllTextManager* state = AllTextManager::Instant())
+    if (AllTextManager* state = AllTextManager::Instance())
         state->Restart();
     else
         AllTextManager::IsRotate = false;
@@ -469,7 +509,7 @@ void MainGameController::ResetGame() {
         if (wood) wood->Reset();
     for (auto& block : allBlock)
         if (block) block->Reset();
-    if (!allBlock.empty()) EffectCue::Play("block_drop");
+    if (!allBlock.empty()) SoundHelper::PlaySoundEffect(SoundConstants::BLOCK_DRAP);
     allBlock.clear();
     grid.Reset();
 
@@ -488,14 +528,16 @@ void MainGameController::ResetGame() {
 void MainGameController::SaveGame() {
     std::vector<BlockData> blocks;
     for (auto& block : allBlock)
-        if (block) blocks.push_back({block->colorId, block->rowNum, block->columnNum});
+        if (block)
+            blocks.push_back({block->colorId, block->rowNum, block->columnNum,
+                              block->shadowObject && block->shadowObject->activeSelf()});
     std::vector<WidgetDataModel> pieces;
     for (auto& widget : widgets) {
         if (!widget) continue;
         const engine::Vec2 at = widget->rectTransform().localPosition();
         pieces.push_back({widget->id, widget->posIndex, at.x, at.y});
     }
-    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), 0);
+    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel);
 }
 
 void MainGameController::SaveOrClearGame() {

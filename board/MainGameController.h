@@ -17,6 +17,7 @@
 #include "board/GameModel.h"
 #include "board/GameState.h"
 #include "board/WidgetData.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -31,11 +32,8 @@ class WidgetBase;
 class WidgetShadow;
 class Wood;
 
-class MainGameController : public engine::Behaviour {
+class MainGameController : public MonoSingleton<MainGameController> {
   public:
-    // The controller of the loaded theme scene, or nullptr.
-    static MainGameController* Instance();
-
     // Set by the scene before the controller wakes.
     const engine::Template* woodPre = nullptr;       // the cell template InitLevel copies
     engine::Ref<engine::GameObject> woodParentRect;  // the board: parent of every cell and placed block
@@ -110,7 +108,6 @@ class MainGameController : public engine::Behaviour {
   protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
@@ -122,6 +119,9 @@ class MainGameController : public engine::Behaviour {
     };
 
     void Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered);
+    // The Arcade game saved for this board, laid out again; false when there is none to resume.
+    bool ResumeSavedGame();
+    void StoreBeatenBest();
     std::vector<CellCoord> ReservedCells() const;
     std::vector<int32_t> WaitingIds() const;
     engine::Vec2 BoardPosition() const;

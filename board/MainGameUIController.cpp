@@ -2,38 +2,35 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/BurloWidget.h"
 #include "board/MainGameController.h"
 #include "board/SpritesVars.h"
 #include "core/Timer.h"
 #include "core/UserData.h"
+#include "engine/ClickBindings.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 
 namespace {
-engine::Ref<MainGameUIController> instant;
-}
 
-MainGameUIController* MainGameUIController::Instant() {
-    return instant.Get();
-}
+constexpr engine::ClickBinding<MainGameUIController> kClicks[] = {
+    {&MainGameUIController::pauseButton, &MainGameUIController::BackGame},
+    {&MainGameUIController::refreshBtn, &MainGameUIController::RefreshClick},
+    {&MainGameUIController::coinBtn, &MainGameUIController::OnShopClick}};
+
+}  // namespace
 
 void MainGameUIController::OnEnable() {
-    if (pauseButton) pauseButton->onClick.AddListener(this, &MainGameUIController::BackGame);
-    if (refreshBtn) refreshBtn->onClick.AddListener(this, &MainGameUIController::RefreshClick);
-    if (coinBtn) coinBtn->onClick.AddListener(this, &MainGameUIController::OnShopClick);
+    engine::Bind(*this, kClicks);
 }
 
 void MainGameUIController::OnDisable() {
-    if (pauseButton) pauseButton->onClick.RemoveListener(this, &MainGameUIController::BackGame);
-    if (refreshBtn) refreshBtn->onClick.RemoveListener(this, &MainGameUIController::RefreshClick);
-    if (coinBtn) coinBtn->onClick.RemoveListener(this, &MainGameUIController::OnShopClick);
+    engine::Unbind(*this, kClicks);
 }
 
 void MainGameUIController::Start() {
-    instant = this;
     UserData::MoneyChengeEvt.Add(UserData::MoneyEvt(this, &MainGameUIController::UpdateCoin));
     subscribed_ = true;
     UpdateCoin(UserData::Money());
@@ -66,9 +63,9 @@ void MainGameUIController::BackGame() {
 }
 
 void MainGameUIController::RefreshClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (UserData::Money() < GameDefine::REFESH_EXPEND) {
-        AllTextManager* state = AllTextManager::Instant();
+        AllTextManager* state = AllTextManager::Instance();
         if (state && state->CoinsNotEnoughPanel) state->CoinsNotEnoughPanel->SetActive(true);
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "board/GameModel.h"
+#include "core/Singleton.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -13,11 +14,8 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
-class MainGameUIController : public engine::Behaviour {
+class MainGameUIController : public MonoSingleton<MainGameUIController> {
   public:
-    // The screen of the loaded board scene once it has started, or nullptr.
-    static MainGameUIController* Instant();
-
     engine::Ref<engine::Text> currentScoreText;
     engine::Ref<engine::Text> highterScoreText;
     engine::Ref<engine::Button> pauseButton;

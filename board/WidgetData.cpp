@@ -55,11 +55,6 @@ WidgetData::WidgetData() {
     }
 }
 
-const WidgetData& WidgetData::Instance() {
-    static const WidgetData instance;
-    return instance;
-}
-
 int32_t WidgetData::ColorId(int32_t id) {
     return id >= 1 && id <= 19 ? kColorIds[id - 1] : 0;
 }

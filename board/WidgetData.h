@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "board/WoodTypes.h"
+#include "core/Singleton.h"
 
 using WidgetShape = std::vector<std::vector<int32_t>>;  // rows, top first; 1 filled, 0 empty
 
-class WidgetData {
+class WidgetData : public Singleton<const WidgetData> {
   public:
-    static const WidgetData& Instance();
-
     std::vector<WidgetShape> allWidgetConfig;          // entry id - 1
     std::map<int32_t, int32_t> startWidgetAppearRate;  // score below 3000
     std::map<int32_t, int32_t> endWidgetAppearRate;    // score 3000 and above
@@ -30,6 +29,7 @@ class WidgetData {
     static constexpr int32_t kPieceCount = 36;
 
   private:
+    friend Singleton<const WidgetData>;
     WidgetData();
 };
 
@@ -65,6 +65,7 @@ struct BlockData {
     int32_t ColorID = 0;
     int32_t RowNum = 0;
     int32_t ColumnNum = 0;
+    bool Shadow = true;  // the drop shadow under the block, as its piece had it
 };
 
 // Game-wide constants.

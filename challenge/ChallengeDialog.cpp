@@ -2,9 +2,17 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "core/Keys.h"
+#include "engine/ClickBindings.h"
 #include "engine/Tweens.h"
+
+namespace {
+
+constexpr engine::ClickBinding<ChallengeDialog> kClicks[] = {
+    {&ChallengeDialog::button, &ChallengeDialog::OnButtonClick}};
+
+}  // namespace
 
 void ChallengeDialog::OnEnable() {
     if (!frame) return;
@@ -13,13 +21,13 @@ void ChallengeDialog::OnEnable() {
 }
 
 void ChallengeDialog::Start() {
-    if (button) button->onClick.AddListener(this, &ChallengeDialog::OnButtonClick);
+    engine::Bind(*this, kClicks);
     if (scoreText) scoreText->text(std::to_string(Core::Keys::HigherScore.Get()));
 }
 
 void ChallengeDialog::OnButtonClick() {
     if (closing_) return;
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     Close();
 }
 

@@ -26,13 +26,13 @@ class ChallengeDialog : public engine::Behaviour {
     // Shrinks the frame and then destroys the popup. Presses while it is closing change nothing.
     void Close();
     bool isClosing() const { return closing_; }
+    // The button's click: closes the popup with its sound.
+    void OnButtonClick();
 
   protected:
     void OnEnable() override;
     void Start() override;
 
   private:
-    void OnButtonClick();
-
     bool closing_ = false;
 };

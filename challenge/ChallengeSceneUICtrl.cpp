@@ -2,27 +2,28 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/LevelController.h"
 #include "core/UserData.h"
+#include "engine/ClickBindings.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "screens/Dialog.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace Level {
 
 namespace {
 constexpr const char* kShopDialog = "ShopDialog";
-}
-
-ChallengeSceneUICtrl* ChallengeSceneUICtrl::Instance() {
-    engine::GameObject* canvas = engine::GameObject::FindInScenes("Canvas");
-    return canvas ? canvas->GetComponent<ChallengeSceneUICtrl>() : nullptr;
-}
+constexpr engine::ClickBinding<ChallengeSceneUICtrl> kClicks[] = {
+    {&ChallengeSceneUICtrl::backBtn, &ChallengeSceneUICtrl::OnBackBtnClick},
+    {&ChallengeSceneUICtrl::coinBtn, &ChallengeSceneUICtrl::OnShopClick},
+    {&ChallengeSceneUICtrl::hintBtn, &ChallengeSceneUICtrl::OnHintClick}};
+}  // namespace
 
 bool ChallengeSceneUICtrl::ShopAvailable() {
     return engine::Resources::TemplatePaths(std::string(DialogUtil::kTemplateFolder) + kShopDialog).size() >
@@ -31,20 +32,14 @@ bool ChallengeSceneUICtrl::ShopAvailable() {
 
 void ChallengeSceneUICtrl::Start() {
     UserData::MoneyChengeEvt.Add(UserData::MoneyEvt(this, &ChallengeSceneUICtrl::UpdateCoinText));
-    if (backBtn) backBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnBackBtnClick);
-    if (coinBtn) {
-        coinBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnShopClick);
-        coinBtn->gameObject()->SetActive(ShopAvailable());
-    }
-    if (hintBtn) hintBtn->onClick.AddListener(this, &ChallengeSceneUICtrl::OnHintClick);
+    engine::Bind(*this, kClicks);
+    if (coinBtn) coinBtn->gameObject()->SetActive(ShopAvailable());
     UpdateCoinText(UserData::Money());
 }
 
 void ChallengeSceneUICtrl::OnDestroy() {
     UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &ChallengeSceneUICtrl::UpdateCoinText));
-    if (backBtn) backBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnBackBtnClick);
-    if (coinBtn) coinBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnShopClick);
-    if (hintBtn) hintBtn->onClick.RemoveListener(this, &ChallengeSceneUICtrl::OnHintClick);
+    engine::Unbind(*this, kClicks);
 }
 
 void ChallengeSceneUICtrl::Update() {
@@ -58,8 +53,8 @@ void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {
 }
 
 void ChallengeSceneUICtrl::OnBackBtnClick() {
-    EffectCue::Play(EffectCue::Button);
-    engine::SceneManager::LoadScene("Main");
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 void ChallengeSceneUICtrl::OnShopClick() {
@@ -77,7 +72,7 @@ void ChallengeSceneUICtrl::OnHintClick() {
         OnShopClick();
         return;
     }
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (LevelController* controller = LevelController::Instance()) controller->Hint();
 }
 

@@ -8,6 +8,7 @@
 // open dialog has had the key.
 #include <cstdint>
 
+#include "core/Singleton.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -15,12 +16,9 @@
 
 namespace Level {
 
-class ChallengeSceneUICtrl : public engine::Behaviour {
+class ChallengeSceneUICtrl : public MonoSingleton<ChallengeSceneUICtrl> {
   public:
     static constexpr int32_t kHintCost = 60;
-
-    // The screen on the object named "Canvas", or nullptr.
-    static ChallengeSceneUICtrl* Instance();
 
     bool canHint = true;
     engine::Ref<engine::Text> coinText;

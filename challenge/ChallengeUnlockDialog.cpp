@@ -2,9 +2,19 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<ChallengeUnlockDialog> kClicks[] = {
+    {&ChallengeUnlockDialog::homeButton, &ChallengeUnlockDialog::GoHome},
+    {&ChallengeUnlockDialog::closeButton, &ChallengeUnlockDialog::GoHome}};
+
+}  // namespace
 
 void ChallengeUnlockDialog::ShowDialog(int32_t score) {
     DialogUtil::ShowDialogWithContext<LoseDialogContext>("ChallengeUnlockDialog", LoseDialogContext(score));
@@ -18,16 +28,14 @@ void ChallengeUnlockDialog::Show() {
 // The dialog waits for the player: the news that the challenge is open is the point of it, so it is
 // not hurried away by a scene change of its own.
 void ChallengeUnlockDialog::GoHome() {
-    EffectCue::Play(EffectCue::Button);
-    HomeScreen::Load();
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 void ChallengeUnlockDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &ChallengeUnlockDialog::GoHome);
-    if (closeButton) closeButton->onClick.AddListener(this, &ChallengeUnlockDialog::GoHome);
+    engine::Bind(*this, kClicks);
 }
 
 void ChallengeUnlockDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &ChallengeUnlockDialog::GoHome);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &ChallengeUnlockDialog::GoHome);
+    engine::Unbind(*this, kClicks);
 }

@@ -2,10 +2,21 @@
 
 #include <string>
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/SoundManager.h"
+#include "engine/ClickBindings.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<CompletedChallengeDialog> kClicks[] = {
+    {&CompletedChallengeDialog::homeButton, &CompletedChallengeDialog::Back},
+    {&CompletedChallengeDialog::closeButton, &CompletedChallengeDialog::Back}};
+
+}  // namespace
 
 namespace {
 constexpr float kCoinSpacing = 110;
@@ -22,7 +33,8 @@ void CompletedChallengeDialog::Show() {
 }
 
 void CompletedChallengeDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool CompletedChallengeDialog::HandleBackEvent() {
@@ -31,14 +43,14 @@ bool CompletedChallengeDialog::HandleBackEvent() {
 }
 
 void CompletedChallengeDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &CompletedChallengeDialog::Back);
+    // The day's last challenge is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
+    engine::Bind(*this, kClicks);
     engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });
 }
 
 void CompletedChallengeDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &CompletedChallengeDialog::Back);
+    engine::Unbind(*this, kClicks);
 }
 
 void CompletedChallengeDialog::AddCoin(int index) {

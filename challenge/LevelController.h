@@ -17,6 +17,7 @@
 #include "board/Wood.h"
 #include "challenge/ChallengeRound.h"
 #include "challenge/Widget.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -28,9 +29,8 @@ namespace Level {
 
 class ChallengeGuideCtrl;
 
-class LevelController : public engine::Behaviour {
+class LevelController : public MonoSingleton<LevelController> {
   public:
-    static LevelController* Instance() { return instance_.Get(); }
     // The theme whose wood the pieces wear (Space: its warm red reads well on the light cells).
     static constexpr int32_t kPieceTheme = 4;
 
@@ -82,7 +82,6 @@ class LevelController : public engine::Behaviour {
     void ShowHintCopy(const Scene::Widget& piece, const BoardWood& wood);
 
     std::unique_ptr<ChallengeRound> round_;
-    static inline engine::Ref<LevelController> instance_;
 };
 
 }  // namespace Level

@@ -1,22 +1,30 @@
 #include "challenge/ResetBtnController.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "challenge/LevelController.h"
+#include "engine/ClickBindings.h"
 #include "engine/GameObject.h"
+
+namespace {
+
+constexpr engine::ClickBinding<Level::ResetBtnController> kClicks[] = {
+    {&Level::ResetBtnController::resetBtn, &Level::ResetBtnController::OnResetClick}};
+
+}  // namespace
 
 namespace Level {
 
 void ResetBtnController::Start() {
     if (!resetBtn) resetBtn = gameObject()->GetComponent<engine::Button>();
-    if (resetBtn) resetBtn->onClick.AddListener(this, &ResetBtnController::OnResetClick);
+    engine::Bind(*this, kClicks);
 }
 
 void ResetBtnController::OnDestroy() {
-    if (resetBtn) resetBtn->onClick.RemoveListener(this, &ResetBtnController::OnResetClick);
+    engine::Unbind(*this, kClicks);
 }
 
 void ResetBtnController::OnResetClick() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     if (LevelController* controller = LevelController::Instance()) controller->ResetPieces();
 }
 

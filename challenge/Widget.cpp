@@ -1,6 +1,6 @@
 #include "challenge/Widget.h"
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/BurloBlock.h"
 #include "challenge/ChallengeGuideCtrl.h"
 #include "challenge/LevelController.h"
@@ -50,7 +50,7 @@ void Widget::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void Widget::DownCallBack() {
-    EffectCue::Play("block_pick_up");
+    SoundManager::BlockPickUpButtonClick();
     WidgetBase::DownCallBack();
     if (LevelController* controller = LevelController::Instance()) controller->RemoveWidget(*this);
     if (ChallengeGuideCtrl* guide = Guide()) guide->PauseGuide();
@@ -69,7 +69,7 @@ void Widget::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     // A press that was refused (input stopped, no point of the piece) never lifted it.
     if (!IsHeld()) return;
     KillSequence();
-    EffectCue::Play("block_put");
+    SoundManager::BlockPutButtonClick();
     LevelController* controller = LevelController::Instance();
     if (controller && controller->CombineWidget(*this, AnchorPosition()))
         CloseShadow();

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "challenge/Widget.h"
-#include "engine/Component.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace Level {
 
-class WidgetArrange : public engine::Behaviour {
+class WidgetArrange : public MonoSingleton<WidgetArrange> {
   public:
-    static WidgetArrange* Instance() { return instance_.Get(); }
-
     std::vector<engine::Ref<Scene::Widget>> widgetsList;
     float widgetWidth = 94;                    // not used by the layout
     engine::Ref<engine::GameObject> trayArea;  // its width drives the layout
@@ -21,12 +19,6 @@ class WidgetArrange : public engine::Behaviour {
     void AddWidgetList(Scene::Widget& widget) { widgetsList.emplace_back(&widget); }
     void ClearWidgetList() { widgetsList.clear(); }
     void Arrange();
-
-  protected:
-    void Awake() override { instance_ = engine::Ref<WidgetArrange>(this); }
-
-  private:
-    static inline engine::Ref<WidgetArrange> instance_;
 };
 
 }  // namespace Level

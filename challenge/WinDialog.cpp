@@ -2,10 +2,21 @@
 
 #include <string>
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/SoundManager.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<WinDialog> kClicks[] = {{&WinDialog::nextButton, &WinDialog::Next},
+                                                       {&WinDialog::homeButton, &WinDialog::Back},
+                                                       {&WinDialog::closeButton, &WinDialog::Back}};
+
+}  // namespace
 
 void WinDialog::ShowDialog(int32_t money) {
     DialogUtil::ShowDialogWithContext<WinDialogContext>("WinDialog", WinDialogContext(money));
@@ -17,13 +28,15 @@ void WinDialog::Show() {
 }
 
 void WinDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
-    Level::LeaveFor(moreToday ? Level::kChallengeSceneName : Level::kHomeSceneName);
+    LoadSceneUtil::LoadScene(moreToday ? SceneNames::Game : SceneNames::Main);
 }
 
 void WinDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinDialog::HandleBackEvent() {
@@ -32,13 +45,10 @@ bool WinDialog::HandleBackEvent() {
 }
 
 void WinDialog::OnEnable() {
-    if (nextButton) nextButton->onClick.AddListener(this, &WinDialog::Next);
-    if (homeButton) homeButton->onClick.AddListener(this, &WinDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &WinDialog::Back);
+    SoundManager::WinButtonClick();
+    engine::Bind(*this, kClicks);
 }
 
 void WinDialog::OnDisable() {
-    if (nextButton) nextButton->onClick.RemoveListener(this, &WinDialog::Next);
-    if (homeButton) homeButton->onClick.RemoveListener(this, &WinDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &WinDialog::Back);
+    engine::Unbind(*this, kClicks);
 }

@@ -1,19 +1,33 @@
 #include "challenge/WinGuideDialog.h"
 
-#include "challenge/ChallengeSceneChange.h"
+#include "audio/SoundManager.h"
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<WinGuideDialog> kClicks[] = {
+    {&WinGuideDialog::nextButton, &WinGuideDialog::Next},
+    {&WinGuideDialog::homeButton, &WinGuideDialog::Back},
+    {&WinGuideDialog::closeButton, &WinGuideDialog::Back}};
+
+}  // namespace
 
 void WinGuideDialog::ShowDialog() {
     DialogUtil::ShowDialog("WinGuideDialog");
 }
 
 void WinGuideDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
-    Level::LeaveFor(Level::kChallengeSceneName);
+    LoadSceneUtil::LoadScene(SceneNames::Game);
 }
 
 void WinGuideDialog::Back() {
-    Level::LeaveFor(Level::kHomeSceneName);
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinGuideDialog::HandleBackEvent() {
@@ -22,13 +36,11 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
-    if (nextButton) nextButton->onClick.AddListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.AddListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.AddListener(this, &WinGuideDialog::Back);
+    // The guide is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
+    engine::Bind(*this, kClicks);
 }
 
 void WinGuideDialog::OnDisable() {
-    if (nextButton) nextButton->onClick.RemoveListener(this, &WinGuideDialog::Next);
-    if (homeButton) homeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &WinGuideDialog::Back);
+    engine::Unbind(*this, kClicks);
 }

@@ -12,6 +12,7 @@
 #include "board/WidgetShadow.h"
 #include "board/Wood.h"
 #include "challenge/Widget.h"
+#include "content/Layout.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using content::Make;
+using content::Picture;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -38,20 +41,12 @@ const engine::Sprite* Sprite(const std::string& path) {
     return engine::Resources::LoadSprite(path);
 }
 
-// A picture that takes no touches: everything drawn on pieces and blocks lets presses through to the
-// piece's own hit area.
-engine::Image* AddPicture(GameObject& object, const engine::Sprite* sprite, Vec2 size) {
-    object.rectTransform().sizeDelta(size);
-    auto* image = object.AddComponent<engine::Image>();
-    image->sprite(sprite);
-    image->raycastTarget(false);
-    return image;
-}
-
-GameObject* AddChildPicture(GameObject& parent, const std::string& name, const engine::Sprite* sprite,
-                            Vec2 size) {
-    GameObject* child = parent.AddChild(GameObject::CreateDetached(name));
-    AddPicture(*child, sprite, size);
+// A child that is one picture. Everything drawn on pieces and blocks takes no touches (Picture's
+// default), so presses go through to the piece's own hit area.
+GameObject* ChildPicture(GameObject* parent, const std::string& name, const engine::Sprite* sprite,
+                         Vec2 size) {
+    GameObject* child = Make(name, parent, {}, size);
+    Picture(child, sprite);
     return child;
 }
 
@@ -76,18 +71,18 @@ std::unique_ptr<GameObject> BuildBlock(const char* name, BurloBlock::BlockTypes 
         block->MoveTargetSprite[static_cast<size_t>(t - 1)] = Sprite(ThemeSprite(t, mark));
     }
     GameObject* shadow =
-        AddChildPicture(*root, "Shadow", Sprite("Sprites/Common/BlockShadow"), {kShadowSize, kShadowSize});
+        ChildPicture(root.get(), "Shadow", Sprite("Sprites/Common/BlockShadow"), {kShadowSize, kShadowSize});
     shadow->rectTransform().localPosition({0, kShadowDrop});
     shadow->SetActive(false);
     block->shadowObject = shadow;
-    GameObject* face = AddChildPicture(*root, "Face", block->ThemeBlockSprites[0], {kCell, kCell});
+    GameObject* face = ChildPicture(root.get(), "Face", block->ThemeBlockSprites[0], {kCell, kCell});
     block->bgImage = face->GetComponent<engine::Image>();
     block->bgImage->raycastTarget(true);
     if (type != BurloBlock::BlockTypes::Normal) {
         for (int t = 1; t <= 4; ++t) {
             GameObject* themeMark =
-                AddChildPicture(*face, std::string(mark) + std::to_string(t),
-                                block->MoveTargetSprite[static_cast<size_t>(t - 1)], {kMarkSize, kMarkSize});
+                ChildPicture(face, std::string(mark) + std::to_string(t),
+                             block->MoveTargetSprite[static_cast<size_t>(t - 1)], {kMarkSize, kMarkSize});
             themeMark->SetActive(false);
         }
     }
@@ -123,12 +118,12 @@ std::unique_ptr<GameObject> BuildTrayLook(const std::string& look) {
     root->rectTransform().sizeDelta({kLookSize, kLookSize});
     for (int t = 1; t <= 4; ++t) {
         GameObject* variant =
-            AddChildPicture(*root, kThemes[static_cast<size_t>(t - 1)],
-                            Sprite(ThemeSprite(t, "3DWidget/" + look)), {kLookSize, kLookSize});
+            ChildPicture(root.get(), kThemes[static_cast<size_t>(t - 1)],
+                         Sprite(ThemeSprite(t, "3DWidget/" + look)), {kLookSize, kLookSize});
         variant->SetActive(false);
-        AddChildPicture(*variant, "Heart", Sprite(ThemeSprite(t, "Heart")), {kMarkSize, kMarkSize})
+        ChildPicture(variant, "Heart", Sprite(ThemeSprite(t, "Heart")), {kMarkSize, kMarkSize})
             ->SetActive(false);
-        AddChildPicture(*variant, "Crown", Sprite(ThemeSprite(t, "Crown")), {kMarkSize, kMarkSize})
+        ChildPicture(variant, "Crown", Sprite(ThemeSprite(t, "Crown")), {kMarkSize, kMarkSize})
             ->SetActive(false);
     }
     return root;
@@ -136,13 +131,13 @@ std::unique_ptr<GameObject> BuildTrayLook(const std::string& look) {
 
 std::unique_ptr<GameObject> BuildSideShadow(const char* name, const char* sprite) {
     auto root = GameObject::CreateDetached(name);
-    AddPicture(*root, Sprite(sprite), {kLookSize, kLookSize});
+    Picture(root.get(), Sprite(sprite), {.size = Vec2{kLookSize, kLookSize}});
     return root;
 }
 
 std::unique_ptr<GameObject> BuildCell() {
     auto root = GameObject::CreateDetached("Wood");
-    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), "Cell")), {kCell, kCell});
+    Picture(root.get(), Sprite(ThemeSprite(ThemeNumber(), "Cell")), {.size = Vec2{kCell, kCell}});
     root->AddComponent<Wood>();
     return root;
 }
@@ -159,7 +154,7 @@ std::unique_ptr<GameObject> BuildPreview() {
 
 std::unique_ptr<GameObject> BuildPreviewBlock() {
     auto root = GameObject::CreateDetached("BlockShadow");
-    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), "Block")), {kCell, kCell});
+    Picture(root.get(), Sprite(ThemeSprite(ThemeNumber(), "Block")), {.size = Vec2{kCell, kCell}});
     return root;
 }
 
@@ -171,7 +166,7 @@ std::unique_ptr<GameObject> BuildClearPreviewHolder() {
 
 std::unique_ptr<GameObject> BuildFlyingIcon(const char* name, const char* mark) {
     auto root = GameObject::CreateDetached(name);
-    AddPicture(*root, Sprite(ThemeSprite(ThemeNumber(), mark)), {kMarkSize, kMarkSize});
+    Picture(root.get(), Sprite(ThemeSprite(ThemeNumber(), mark)), {.size = Vec2{kMarkSize, kMarkSize}});
     root->AddComponent<engine::CanvasGroup>();
     root->AddComponent<ImageGold>();
     return root;

@@ -1,5 +1,7 @@
 #include "content/ChallengeScene.h"
 
+#include "content/SceneFlow.h"
+
 #include <string>
 
 #include "challenge/ChallengeSceneUICtrl.h"
@@ -9,20 +11,20 @@
 #include "content/ChallengeTemplates.h"
 #include "content/Layout.h"
 #include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Resources.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
 
 namespace {
 
-using content::kDarkOutline;
-using content::kLightText;
+using content::AddButton;
+using content::AddCoinPlank;
+using content::AddPriceTag;
+using content::Label;
 using content::Make;
 using content::Picture;
-using engine::Color;
+using content::RoundButton;
+using content::SceneCanvas;
+using content::Stretched;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -37,66 +39,41 @@ constexpr float kTrayWidth = 1000;
 constexpr float kSideX = 440;
 constexpr float kRoundButton = 140;
 
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
-                    const std::string& text = "") {
-    auto* label = Make(name, parent, at, size)->AddComponent<engine::Text>();
-    label->text(text);
-    label->fontSize(fontSize);
-    label->color(kLightText);
-    label->outlineColor(kDarkOutline);
-    label->outlineWidth(4);
-    return label;
-}
-
-engine::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 at, const std::string& icon) {
-    GameObject* object = Make(name, parent, at, {kRoundButton, kRoundButton});
-    Picture(object, "Sprites/UI/Buttons/WoodRound", true);
-    auto* button = object->AddComponent<engine::Button>();
-    Picture(Make("Icon", object, {0, 4}, {kRoundButton * 0.55f, kRoundButton * 0.55f}), icon);
-    return button;
-}
-
 void BuildTopBar(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
     GameObject* bar = Make("TopBar", canvas, {0, kTopBarY}, {1080, 200});
-    screen.backBtn = RoundButton(bar, "BackBtn", {-kSideX, 0}, "Sprites/Icons/Home");
-    Label(bar, "Title", {-40, 0}, {520, 110}, 72, "Daily Challenge");
-
-    GameObject* coins = Make("Coins", bar, {330, 0}, {240, 100});
-    Picture(coins, "Sprites/UI/Buttons/WoodPlank")->type(engine::Image::Type::Sliced);
-    Picture(Make("CoinIcon", coins, {-80, 2}, {72, 72}), "Sprites/Icons/Coin");
-    screen.coinText = Label(coins, "CoinText", {30, 2}, {150, 80}, 48);
+    screen.backBtn = AddButton(bar, RoundButton("BackBtn", {-kSideX, 0}, "Home", kRoundButton));
+    Label(bar,
+          {.name = "Title", .at = {-40, 0}, .size = {520, 110}, .fontSize = 72, .text = "Daily Challenge"});
+    screen.coinText =
+        AddCoinPlank(bar,
+                     {.name = "Coins", .at = {330, 0}, .size = {240, 100}, .iconX = -80, .textWidth = 150})
+            .text;
     // The way to the shop, shown only when there is a shop to open.
-    GameObject* shop = Make("CoinBtn", bar, {480, 0}, {90, 90});
-    Picture(shop, "Sprites/UI/Buttons/Green", true)->type(engine::Image::Type::Sliced);
-    screen.coinBtn = shop->AddComponent<engine::Button>();
-    Label(shop, "Plus", {0, 4}, {80, 80}, 60, "+");
+    screen.coinBtn = AddButton(bar, {.name = "CoinBtn", .style = "Green", .at = {480, 0}, .size = {90, 90}});
+    Label(screen.coinBtn->gameObject(),
+          {.name = "Plus", .at = {0, 4}, .size = {80, 80}, .fontSize = 60, .text = "+"});
 }
 
 void BuildButtonRow(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
-    engine::Button* reset = RoundButton(canvas, "ResetBtn", {-kSideX, kButtonRowY}, "Sprites/Icons/Retry");
+    engine::Button* reset =
+        AddButton(canvas, RoundButton("ResetBtn", {-kSideX, kButtonRowY}, "Retry", kRoundButton));
     reset->gameObject()->AddComponent<Level::ResetBtnController>()->resetBtn = reset;
 
-    screen.hintBtn = RoundButton(canvas, "HintBtn", {kSideX, kButtonRowY}, "Sprites/Icons/Hint");
-    GameObject* price = Make("Price", screen.hintBtn->gameObject(), {0, -92}, {150, 50});
-    Picture(Make("Coin", price, {-36, 0}, {44, 44}), "Sprites/Icons/Coin");
-    Label(price, "Amount", {22, 0}, {80, 50}, 36, std::to_string(Level::ChallengeSceneUICtrl::kHintCost));
+    screen.hintBtn = AddButton(canvas, RoundButton("HintBtn", {kSideX, kButtonRowY}, "Hint", kRoundButton));
+    AddPriceTag(*screen.hintBtn->gameObject(), {.amount = Level::ChallengeSceneUICtrl::kHintCost});
 }
 
 }  // namespace
 
 void BuildChallengeScene(engine::Scene& /*scene*/) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
-    canvas->AddComponent<engine::Canvas>();
-    GameObject* backdrop = GameObject::Create("Background", canvas);
-    backdrop->rectTransform().Stretch();
-    Picture(backdrop, "Sprites/Home/Background");
+    content::AddPersistentObjects();
+    GameObject* canvas = SceneCanvas();
+    Picture(Stretched("Background", canvas), "Sprites/Home/Background");
 
     // The board and the tray are children of the canvas itself: drop points are measured there.
     GameObject* board = Make("Board", canvas, {0, kBoardY}, {kBoardSide, kBoardSide});
     GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kTrayWidth, 0});
-    GameObject* shadows = GameObject::Create("WidgetShadows", canvas);
-    shadows->rectTransform().Stretch();
+    Stretched("WidgetShadows", canvas);
 
     auto* screen = canvas->AddComponent<Level::ChallengeSceneUICtrl>();
     BuildTopBar(canvas, *screen);

@@ -10,12 +10,15 @@
 #include "board/Wood.h"
 #include "challenge/ChallengeBoard.h"
 #include "challenge/ChallengeGuideHand.h"
+#include "content/Layout.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 
 namespace {
 
+using content::Make;
+using content::Picture;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -27,36 +30,29 @@ constexpr Vec2 kHandSize{160, 200};
 constexpr Vec2 kFingertip{67.0f / 160.0f, 1 - 10.0f / 200.0f};
 constexpr float kRingSize = 96;
 
-engine::Image* Picture(GameObject& object, const std::string& sprite, Vec2 size) {
-    object.rectTransform().sizeDelta(size);
-    auto* image = object.AddComponent<engine::Image>();
-    image->sprite(engine::Resources::LoadSprite(sprite));
-    image->raycastTarget(false);
-    return image;
-}
-
 std::unique_ptr<GameObject> BuildWood(const char* name, bool drawn, engine::Color stain) {
     auto root = GameObject::CreateDetached(name);
     root->rectTransform().sizeDelta({kCell, kCell});
-    if (drawn) Picture(*root, "Sprites/Challenge/Cells/Cell0", {kCell, kCell})->color(stain);
+    if (drawn)
+        Picture(root.get(), "Sprites/Challenge/Cells/Cell0", {.size = Vec2{kCell, kCell}})->color(stain);
     root->AddComponent<Wood>()->woodWidth = kCell;
     return root;
 }
 
 std::unique_ptr<GameObject> BuildOutline(const char* name, Vec2 size) {
     auto root = GameObject::CreateDetached(name);
-    Picture(*root, std::string("Sprites/Challenge/Outline/") + name, size);
+    Picture(root.get(), std::string("Sprites/Challenge/Outline/") + name, {.size = size});
     return root;
 }
 
 std::unique_ptr<GameObject> BuildGuideHand() {
     auto root = GameObject::CreateDetached("ChallengeGuideHand");
-    engine::Image* hand = Picture(*root, "Sprites/Guide/HandNormal", kHandSize);
+    engine::Image* hand = Picture(root.get(), "Sprites/Guide/HandNormal", {.size = kHandSize});
     root->rectTransform().pivot(kFingertip);
     auto* animation = root->AddComponent<Level::ChallengeGuideHand>();
     animation->handIamge = hand;
-    GameObject* ring = root->AddChild(GameObject::CreateDetached("Ring"));
-    Picture(*ring, "Sprites/Guide/Ring", {kRingSize, kRingSize});
+    GameObject* ring = Make("Ring", root.get());
+    Picture(ring, "Sprites/Guide/Ring", {.size = Vec2{kRingSize, kRingSize}});
     ring->rectTransform().anchor(kFingertip);
     ring->rectTransform().localScale(0);
     animation->pointRect = ring;

@@ -10,29 +10,35 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/Layout.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneFlow.h"
+#include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 
 void RegisterContent() {
-    // Positions 1 and 3 are the 8 x 8 boards; the order is part of the game's rules.
-    const char* const buildList[] = {"Main",       "GrassTheme", "SandTheme", "IceTheme",
-                                     "SpaceTheme", "Game",       "PlayScene"};
-    for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
-        engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
-    // Sliced sprites carry their borders (layout units; the SVG buttons are drawn one unit per SVG unit).
-    engine::Resources::RegisterSprite({"Sprites/UI/Buttons/Orange", {}, 40, 40, 40, 40, 1});
+    RegisterSceneChangeCleanup();
+    for (int index = 0; index < static_cast<int>(SceneNames::kBuildList.size()); ++index)
+        engine::SceneManager::Register(index, std::string(SceneNames::kBuildList[index]),
+                                       BuildPlaceholderScene);
+    RegisterSlicedArt();
+    engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
     // The screens that have their own builders replace the placeholders at their positions.
     RegisterBoardContent();
     RegisterDialogContent();
     RegisterThemeScenes();
     RegisterChallengeTemplates();
-    engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+    RegisterSoundContent();
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
+                                   BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeDialog.h"
-#include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
-#include "engine/Audio.h"
+#include "content/SceneFlow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +19,8 @@
 #include "engine/Text.h"
 #include "screens/DialogBlock.h"
 #include "screens/HomeStart.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 namespace {
@@ -51,24 +53,15 @@ std::string PlayerLabel(const std::string& scene) {
     return "";  // the loading scene is entered by the game itself
 }
 
-Text* Label(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
-    GameObject* o = Make(name, parent, at, {1000, size * 1.6f});
-    Text* label = o->AddComponent<Text>();
-    label->text(text);
-    label->fontSize(size);
-    label->color(Color::Rgb(0xfff4dc));
-    label->outlineColor(Color::Rgb(0x4a2a12, 0.9f));
-    label->outlineWidth(size * 0.06f);
-    return label;
-}
-
-// The click has to outlive the scene it unloads, so its source lives in the persistent scene.
-AudioSource* ClickSource() {
-    if (GameObject* existing = GameObject::FindInScenes("PlaceholderClick"))
-        return existing->GetComponent<AudioSource>();
-    GameObject* o = GameObject::Create("PlaceholderClick");
-    DontDestroyOnLoad(o);
-    return o->AddComponent<AudioSource>();
+Text* Title(const std::string& name, GameObject* parent, Vec2 at, const std::string& text, float size) {
+    return Label(parent, {.name = name,
+                          .at = at,
+                          .size = {1000, size * 1.6f},
+                          .fontSize = size,
+                          .text = text,
+                          .color = kButtonInk,
+                          .outline = Color::Rgb(0x4a2a12, 0.9f),
+                          .outlineWidth = size * 0.06f});
 }
 
 // The challenge button asks the day's rules first: still locked, a challenge to play, or done for today.
@@ -78,7 +71,7 @@ void PlayChallenge() {
             DialogBlock::CreateDialog(ChallengeDialog::kLockPopup);
             return;
         case Level::DailyChallenge::Entry::Enter:
-            SceneManager::LoadScene(Level::kChallengeSceneName);
+            LoadSceneUtil::LoadScene(SceneNames::Game);
             return;
         case Level::DailyChallenge::Entry::DoneForToday:
             DialogBlock::CreateDialog(ChallengeDialog::kCompletePopup);
@@ -86,18 +79,16 @@ void PlayChallenge() {
     }
 }
 
-void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const AudioClip* click) {
+void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
     GameObject* o = Make(scene, parent, at, {440, 130});
-    Image* plank = o->AddComponent<Image>();
-    plank->sprite(Resources::LoadSprite("Sprites/UI/Buttons/Orange"));
-    plank->type(Image::Type::Sliced);
-    Text* label = Label("Label", o, {0, 4}, PlayerLabel(scene), 46);
+    Picture(o, "Sprites/UI/Buttons/Orange", {.takesTouches = true, .sliced = true});
+    Text* label = Title("Label", o, {0, 4}, PlayerLabel(scene), 46);
     label->rectTransform().sizeDelta({420, 110});
-    const std::function<void()> open = scene == Level::kChallengeSceneName
+    const std::function<void()> open = scene == SceneNames::Game
                                            ? std::function<void()>(PlayChallenge)
-                                           : [scene] { SceneManager::LoadScene(scene); };
-    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([click, open] {
-        if (AudioSource* sound = ClickSource(); sound && click) sound->PlayOneShot(click);
+                                           : [scene] { LoadSceneUtil::LoadScene(scene); };
+    o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([open] {
+        SoundManager::NormalButtonClick();
         open();
     }));
 }
@@ -105,21 +96,19 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene, const Au
 }  // namespace
 
 void BuildPlaceholderScene(Scene& scene) {
+    AddPersistentObjects();
     // The home screen's start-up comes first, as it will in the home screen's own builder.
     if (scene.buildIndex() == 0) GameObject::Create("HomeStart")->AddComponent<HomeStart>();
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = SceneCanvas();
 
     const std::string theme = ThemeOf(scene.buildIndex());
-    GameObject* backdrop = Make("Background", canvas, {0, 0}, {0, 0});
-    backdrop->rectTransform().Stretch();
-    backdrop->AddComponent<Image>()->sprite(Resources::LoadSprite(
-        theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background"));
+    Picture(Stretched("Background", canvas),
+            theme.empty() ? "Sprites/Home/Background" : "Sprites/Themes/" + theme + "/Background",
+            {.takesTouches = true});
 
-    Label("Title", canvas, {0, 640}, "Block Puzzle", 120);
-    Label("SceneName", canvas, {0, 480}, scene.buildIndex() == 0 ? "Pick a board" : PlayerLabel(scene.name()),
+    Title("Title", canvas, {0, 640}, "Block Puzzle", 120);
+    Title("SceneName", canvas, {0, 480}, scene.buildIndex() == 0 ? "Pick a board" : PlayerLabel(scene.name()),
           64);
 
     // A row of the theme's blocks, so the scene shows its wood.
@@ -129,27 +118,18 @@ void BuildPlaceholderScene(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         GameObject* b = Make("Block" + std::to_string(i), blocks, {(i - 2) * 120.0f, 0}, {110, 110});
         b->rectTransform().localRotation((i - 2) * 6.0f);
-        b->AddComponent<Image>()->sprite(block);
+        Picture(b, block, {.takesTouches = true});
     }
 
-    const AudioClip* click = Resources::LoadAudioClip("Sounds/Effect/button");
     GameObject* buttons = Make("Scenes", canvas, {0, -300}, {1000, 700});
     int slot = 0;
     for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string name = SceneManager::NameOfBuildIndex(index);
         if (index == scene.buildIndex() || PlayerLabel(name).empty()) continue;
         if (scene.buildIndex() != 0 && index != 0) continue;  // away from home, the way back only
-        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name, click);
+        SceneButton(buttons, {slot % 2 == 0 ? -240.0f : 240.0f, 180.0f - (slot / 2) * 170.0f}, name);
         ++slot;
     }
-
-    GameObject* music = GameObject::Create("Music", canvas);
-    AudioSource* source = music->AddComponent<AudioSource>();
-    source->clip(
-        Resources::LoadAudioClip(scene.buildIndex() == 0 ? "Sounds/Music/home" : "Sounds/Music/play"));
-    source->loop(true);
-    source->volume(0.6f);
-    source->playOnAwake(true);
 }
 
 }  // namespace content

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "board/AllTextManager.h"
+#include "board/ArcadeKeyboard.h"
 #include "board/GameModel.h"
 #include "board/MainGameController.h"
 #include "board/MainGameUIController.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
+#include "content/DialogTemplates.h"
 #include "content/Layout.h"
+#include "content/SceneFlow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,14 +20,19 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
-using content::kDarkOutline;
-using content::kLightText;
+using content::AddButton;
+using content::AddCoinPlank;
+using content::AddPriceTag;
+using content::Label;
 using content::Make;
 using content::Picture;
-using engine::Color;
+using content::RoundButton;
+using content::SceneCanvas;
+using content::Stretched;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -37,55 +45,35 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
-
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->rectTransform().Stretch();
-    return object;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
-                    engine::Text::Align align = engine::Text::Align::Center) {
-    GameObject* object = Make(name, parent, at, size);
-    auto* text = object->AddComponent<engine::Text>();
-    text->fontSize(fontSize);
-    text->alignment(align);
-    text->color(kLightText);
-    text->outlineColor(kDarkOutline);
-    text->outlineWidth(4);
-    return text;
-}
-
-// A round wooden button with an icon on it.
-engine::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 at, float size,
-                            const std::string& icon) {
-    GameObject* object = Make(name, parent, at, {size, size});
-    Picture(object, "Sprites/UI/Buttons/WoodRound", true);
-    auto* button = object->AddComponent<engine::Button>();
-    Picture(Make("Icon", object, {0, 4}, {size * 0.55f, size * 0.55f}), icon);
-    return button;
-}
+constexpr int kTopBarLayer = 1;  // above the board screen's own layer, below dialogs (100)
 
 void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
+    // A layer of its own above the falling blocks, so cleared blocks flying up pass behind the
+    // counters instead of covering them while they change.
+    bar->AddComponent<engine::Canvas>()->sortingOrder(kTopBarLayer);
 
     // Best score on the left: the trophy shakes after big clears.
     GameObject* trophy = Make("Trophy", bar, {-430, 40}, {84, 84});
     Picture(trophy, "Sprites/Icons/Trophy");
     screen.trophyImage = trophy;
-    screen.highterScoreText = Label(bar, "HigherScore", {-270, 40}, {240, 80}, 54, engine::Text::Align::Left);
+    screen.highterScoreText = Label(bar, {.name = "HigherScore",
+                                          .at = {-270, 40},
+                                          .size = {240, 80},
+                                          .fontSize = 54,
+                                          .align = engine::Text::Align::Left});
 
     // The board-size emblem above the running score in the middle.
     GameObject* emblem = Make("MidImage", bar, {0, 80}, {110, 110});
     screen.midImage = Picture(emblem, "Sprites/UI/Emblems/Ten");
-    screen.currentScoreText = Label(bar, "CurrentScore", {0, -55}, {600, 120}, 104);
+    screen.currentScoreText =
+        Label(bar, {.name = "CurrentScore", .at = {0, -55}, .size = {600, 120}, .fontSize = 104});
 
     // The coin balance on the right, on a plank.
-    GameObject* coins = Make("CoinBtn", bar, {370, 40}, {260, 100});
-    Picture(coins, "Sprites/UI/Buttons/WoodPlank", true)->type(engine::Image::Type::Sliced);
-    screen.coinBtn = coins->AddComponent<engine::Button>();
-    Picture(Make("CoinIcon", coins, {-85, 2}, {72, 72}), "Sprites/Icons/Coin");
-    screen.coinText = Label(coins, "CoinText", {30, 2}, {160, 80}, 48);
+    const content::CoinPlank coins =
+        AddCoinPlank(bar, {.name = "CoinBtn", .at = {370, 40}, .pressable = true});
+    screen.coinBtn = coins.button;
+    screen.coinText = coins.text;
 }
 
 void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board) {
@@ -101,39 +89,19 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
     board.Obj3 = screen.widgetsPosition[2];
 
     // The refresh below the right-hand slot, with its price in coins.
-    screen.refreshBtn = RoundButton(ui, "RefreshBtn", {430, -810}, 140, "Sprites/Icons/Refresh");
-    GameObject* price = Make("Price", screen.refreshBtn->gameObject(), {0, -92}, {150, 50});
-    Picture(Make("Coin", price, {-36, 0}, {44, 44}), "Sprites/Icons/Coin");
-    Label(price, "Amount", {22, 0}, {80, 50}, 36);
-}
-
-// The panel the refresh shows when the balance is below its price: a word and a way back.
-GameObject* BuildCoinsNotEnoughPanel(GameObject* canvas) {
-    GameObject* panel = Stretched("CoinsNotEnoughPanel", canvas);
-    Picture(panel, "Sprites/Dialog/Dim", true);
-    GameObject* frame = Make("Frame", panel, {0, 60}, {760, 480});
-    Picture(frame, "Sprites/Dialog/Frame")->type(engine::Image::Type::Sliced);
-    engine::Text* text = Label(frame, "Message", {0, 70}, {640, 200}, 56);
-    text->text("Not enough coins");
-    GameObject* close = Make("CloseBtn", frame, {0, -130}, {300, 120});
-    Picture(close, "Sprites/UI/Buttons/Orange", true)->type(engine::Image::Type::Sliced);
-    auto* button = close->AddComponent<engine::Button>();
-    Label(close, "Label", {0, 4}, {260, 100}, 48)->text("OK");
-    button->onClick.AddListener(std::function<void()>([panel] { panel->SetActive(false); }));
-    panel->SetActive(false);
-    return panel;
+    screen.refreshBtn = AddButton(ui, RoundButton("RefreshBtn", {430, -810}, "Refresh"));
+    AddPriceTag(*screen.refreshBtn->gameObject(), {.amount = GameDefine::REFESH_EXPEND});
 }
 
 }  // namespace
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
+    content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
     const GameModel model = ModelOfTheme(theme);
     const BoardDimensions dimensions = DimensionsOf(model);
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = SceneCanvas();
     Picture(Stretched("Background", canvas), "Sprites/Themes/" + themeName + "/Background");
 
     // Everything that shakes after a big clear: the board and the screen around it.
@@ -160,20 +128,23 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     board->woodPre = engine::Resources::LoadTemplate(kBoardCellTemplate);
     board->woodParentRect = boardRect;
     board->mainGameUIController = screen;
+    boardRect->AddComponent<PieceKeyboard>()->board = ArcadeKeyboardBoard();
 
     BuildTopBar(ui, *screen);
     BuildTray(ui, *screen, *board);
-    if (auto* amount = screen->refreshBtn->gameObject()->Find("Price/Amount"))
-        amount->GetComponent<engine::Text>()->text(std::to_string(GameDefine::REFESH_EXPEND));
-    levelState->CoinsNotEnoughPanel = BuildCoinsNotEnoughPanel(canvas);
+    // What the refresh shows when the balance is below its price.
+    levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
+                                                                .title = "Oops!",
+                                                                .message = "Not enough coins",
+                                                                .buttonName = "CloseBtn"});
 
-    // Falling blocks go here, above everything else on the board screen.
+    // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
 }
 
 void RegisterThemeScenes() {
     for (int theme = 1; theme <= 4; ++theme) {
-        engine::SceneManager::Register(theme, kThemeSceneNames[theme - 1],
+        engine::SceneManager::Register(theme, std::string(SceneNames::kThemes[theme - 1]),
                                        [theme](engine::Scene& scene) { BuildThemeScene(scene, theme); });
     }
 }

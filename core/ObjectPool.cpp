@@ -2,11 +2,6 @@
 
 #include "engine/Log.h"
 
-ObjectPool& ObjectPool::Instance() {
-    static ObjectPool instance;
-    return instance;
-}
-
 engine::GameObject* ObjectPool::GetObj(std::string_view objName) {
     if (auto it = pool.find(objName); it != pool.end()) {
         auto& queue = it->second;

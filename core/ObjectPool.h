@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 
-class ObjectPool {
+class ObjectPool : public Singleton<ObjectPool> {
   public:
-    static ObjectPool& Instance();
-
     // The oldest waiting object of that name, activated, where it was; or a fresh copy of the
     // template named exactly objName. nullptr (logged) when there is no such template.
     engine::GameObject* GetObj(std::string_view objName);
@@ -28,5 +27,6 @@ class ObjectPool {
     std::map<std::string, engine::Template, std::less<>> templates;
 
   private:
+    friend Singleton<ObjectPool>;
     ObjectPool() = default;
 };

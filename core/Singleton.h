@@ -1,8 +1,20 @@
 #pragma once
-// The two global-instance patterns. Singleton<T> makes a plain T on first access and keeps it for
-// the whole run. MonoSingleton<T> is a component base: the newest component of type T stores itself
-// when it is created; the reference is never cleared, so after its object is destroyed it reads as
-// gone (a Ref) rather than dangling.
+// The game's one way to reach "the" instance of a class. Write `X::Instance()`, never a holder of
+// your own.
+//
+// Singleton<T> is for plain classes: T is made on first access and kept for the whole run (never
+// deleted, so no teardown order can bite). A class with a private constructor befriends it:
+//
+//   class ObjectPool : public Singleton<ObjectPool> { friend Singleton<ObjectPool>; ObjectPool() = default;
+//   };
+//
+// MonoSingleton<T, Base> is for components: every T stores itself when it is made, so Instance() is
+// the newest T. The stored reference is never cleared; once that object is destroyed Instance()
+// reads nullptr, never a dangling pointer. Base is the engine class T would otherwise derive from
+// (a Behaviour, or a Dialog for a dialog):
+//
+//   class LevelController : public MonoSingleton<LevelController> { ... };
+//   class LoseDialog : public MonoSingleton<LoseDialog, Dialog> { ... };
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -10,22 +22,24 @@ template <class T>
 class Singleton {
   public:
     static T& Instance() {
-        if (!instance) instance = new T();  // lives until the process ends, by design
+        static T* instance = new T();  // lives until the process ends, by design
         return *instance;
     }
-    static inline T* instance = nullptr;
-};
-
-template <class T>
-class MonoSingleton : public engine::Behaviour {
-  public:
-    // The stored component, or nullptr when none was made or it has been destroyed.
-    static T* Instance() { return instance_.Get(); }
 
   protected:
-    MonoSingleton() = default;
-    void Awake() override { instance_ = engine::Ref<T>(static_cast<T*>(this)); }
+    Singleton() = default;
+};
+
+template <class T, class Base = engine::Behaviour>
+class MonoSingleton : public Base {
+  public:
+    // The newest T, or nullptr when none was made or it has been destroyed.
+    static T* Instance() { return static_cast<T*>(instance_.Get()); }
+
+  protected:
+    // Stored as the base: T itself is not made yet while this constructor runs.
+    MonoSingleton() { instance_ = engine::Ref<Base>(this); }
 
   private:
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<Base> instance_;
 };

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+
+namespace {
+
+constexpr engine::ClickBinding<GameOverAdDialog> kClicks[] = {
+    {&GameOverAdDialog::backButton, &GameOverAdDialog::CloseDialog}};
+
+}  // namespace
 
 void GameOverAdDialog::ShowDialog(std::function<void()> closeCallBack,
                                   std::function<void()> backLifeCallBack) {
@@ -10,21 +18,23 @@ void GameOverAdDialog::ShowDialog(std::function<void()> closeCallBack,
         "GameOverAdDialog", GameOverAdDialogContext(std::move(closeCallBack), std::move(backLifeCallBack)));
 }
 
-// The close is started first and the show after it: the close's fade ends the dialog 0.3 s later
-// whatever the show does meanwhile, and only then does the game go on to its end.
-void GameOverAdDialog::Show() {
-    CloseDialog();
-    Dialog::Show();
-}
-
+// A second press while the offer slides away would end the game twice.
 void GameOverAdDialog::CloseDialog() {
+    if (closing_) return;
+    closing_ = true;
+    if (backButton) backButton->interactable(false);
     Close(dialogContext.closeCallBack);
 }
 
+bool GameOverAdDialog::HandleBackEvent() {
+    CloseDialog();
+    return true;
+}
+
 void GameOverAdDialog::OnEnable() {
-    if (backButton) backButton->onClick.AddListener(this, &GameOverAdDialog::CloseDialog);
+    engine::Bind(*this, kClicks);
 }
 
 void GameOverAdDialog::OnDisable() {
-    if (backButton) backButton->onClick.RemoveListener(this, &GameOverAdDialog::CloseDialog);
+    engine::Unbind(*this, kClicks);
 }

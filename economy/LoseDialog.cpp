@@ -2,15 +2,25 @@
 
 #include <string>
 
-#include "audio/EffectCue.h"
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "economy/LoseDialogContext.h"
+#include "engine/ClickBindings.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
+#include "screens/SceneNames.h"
+
+namespace {
+
+constexpr engine::ClickBinding<LoseDialog> kClicks[] = {{&LoseDialog::homeButton, &LoseDialog::GoHome},
+                                                        {&LoseDialog::closeButton, &LoseDialog::GoHome},
+                                                        {&LoseDialog::retryButton, &LoseDialog::Retry}};
+
+}  // namespace
 
 // The lose dialog takes no context, so the framework makes the copy and leaves it unshown: that
 // copy, laid out in place, is the dialog the player sees.
@@ -20,25 +30,20 @@ void LoseDialog::ShowDialog(int32_t score) {
 
 void LoseDialog::Awake() {
     engine::Log::Info("Lose");
-    EffectCue::Play(EffectCue::Lose);
+    SoundManager::LoseButtonClick();
     ShowModePanel();
 }
 
 void LoseDialog::Start() {
-    _instance = this;
     ShowModePanel();
 }
 
 void LoseDialog::OnEnable() {
-    if (homeButton) homeButton->onClick.AddListener(this, &LoseDialog::GoHome);
-    if (closeButton) closeButton->onClick.AddListener(this, &LoseDialog::GoHome);
-    if (retryButton) retryButton->onClick.AddListener(this, &LoseDialog::Retry);
+    engine::Bind(*this, kClicks);
 }
 
 void LoseDialog::OnDisable() {
-    if (homeButton) homeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
-    if (closeButton) closeButton->onClick.RemoveListener(this, &LoseDialog::GoHome);
-    if (retryButton) retryButton->onClick.RemoveListener(this, &LoseDialog::Retry);
+    engine::Unbind(*this, kClicks);
 }
 
 void LoseDialog::ShowModePanel() {
@@ -49,7 +54,7 @@ void LoseDialog::ShowModePanel() {
 
 void LoseDialog::Update() {
     ShowModePanel();
-    if (const AllTextManager* targets = AllTextManager::Instant()) {
+    if (const AllTextManager* targets = AllTextManager::Instance()) {
         if (HeartText)
             HeartText->text(std::to_string(MainController::TotalTarget - targets->HeartBlockBrokenNum));
         if (TaajText)
@@ -66,13 +71,13 @@ void LoseDialog::Update() {
 }
 
 void LoseDialog::GoHome() {
-    EffectCue::Play(EffectCue::Button);
-    HomeScreen::Load();
+    SoundManager::NormalButtonClick();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 // The new game starts once the dialog has slid away, not under it.
 void LoseDialog::Retry() {
-    EffectCue::Play(EffectCue::Button);
+    SoundManager::NormalButtonClick();
     Close([] {
         if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
     });

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/Dialog.h"
 
-class LoseDialog : public Dialog {
+class LoseDialog : public MonoSingleton<LoseDialog, Dialog> {
   public:
     static void ShowDialog(int32_t score);
-
-    static inline engine::Ref<LoseDialog> _instance;  // the lose dialog last started
 
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> retryButton;

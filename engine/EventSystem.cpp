@@ -3,7 +3,9 @@
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/WorldState.h"
 
@@ -33,17 +35,27 @@ EventSystem& EventSystem::Current() {
     return World::Current().events();
 }
 
+void EventSystem::Submit(const InputEvent& input) {
+    if (capture_)
+        capture_(input);
+    else
+        queue_.push_back(input);
+}
+
 void EventSystem::PointerDown(int pointerId, Vec2 screen) {
-    queue_.push_back({Input::Kind::Down, pointerId, screen});
+    Submit({InputEvent::Kind::Down, pointerId, screen});
 }
 void EventSystem::PointerMove(int pointerId, Vec2 screen) {
-    queue_.push_back({Input::Kind::Move, pointerId, screen});
+    Submit({InputEvent::Kind::Move, pointerId, screen});
 }
 void EventSystem::PointerUp(int pointerId, Vec2 screen) {
-    queue_.push_back({Input::Kind::Up, pointerId, screen});
+    Submit({InputEvent::Kind::Up, pointerId, screen});
 }
-void EventSystem::BackKey() {
-    queue_.push_back({Input::Kind::Back, 0, {}});
+void EventSystem::KeyDown(Key key) {
+    InputEvent input;
+    input.kind = InputEvent::Kind::Key;
+    input.key = key;
+    Submit(input);
 }
 
 Vec2 EventSystem::PointerPosition(int pointerId) const {
@@ -54,25 +66,67 @@ Vec2 EventSystem::PointerPosition(int pointerId) const {
 void EventSystem::ProcessFrame() {
     backPressed_ = false;
     // Events that handlers queue wait for the next frame.
-    std::deque<Input> events = std::move(queue_);
+    std::deque<InputEvent> events = std::move(queue_);
     queue_.clear();
     IterationGuard guard;  // handlers may destroy objects at once; keep memory until we are done
-    for (const Input& e : events) {
+    for (const InputEvent& e : events) {
         switch (e.kind) {
-            case Input::Kind::Down:
+            case InputEvent::Kind::Down:
                 Press(e.pointerId, e.position);
                 break;
-            case Input::Kind::Move:
+            case InputEvent::Kind::Move:
                 Move(e.pointerId, e.position);
                 break;
-            case Input::Kind::Up:
+            case InputEvent::Kind::Up:
                 Release(e.pointerId, e.position, true);
                 break;
-            case Input::Kind::Back:
-                backPressed_ = true;
+            case InputEvent::Kind::Key:
+                HandleKey(e.key);
                 break;
         }
     }
+}
+
+void EventSystem::HandleKey(Key key) {
+    // Collected first: a handler may change the tree while it takes the key.
+    std::vector<Ref<Component>> handlers;
+    World::State& s = World::Current().state();
+    std::vector<Component*> live;
+    Lifecycle::CollectLive(s.active->holder(), live);
+    Lifecycle::CollectLive(s.persistent->holder(), live);
+    for (Component* c : live)
+        if (c->isActiveAndEnabled() && dynamic_cast<IKeyHandler*>(c) && IsReachable(*c->gameObject()))
+            handlers.emplace_back(c);
+    for (const Ref<Component>& handler : handlers) {
+        bool taken = false;
+        Deliver<IKeyHandler>(handler, [&](IKeyHandler& h) { taken = h.OnKey(key); });
+        if (taken) return;
+    }
+    if (focus_.OnKey(key)) return;
+    if (key == Key::Back) backPressed_ = true;
+}
+
+Component* EventSystem::ClickTargetAt(Vec2 screen) const {
+    return NearestHandler<IPointerClickHandler>(Raycast(screen));
+}
+
+bool EventSystem::IsReachable(const GameObject& object) const {
+    const RectTransform& rect = object.rectTransform();
+    const GameObject* hit = Raycast(Screen::ToScreen(rect.TransformPoint(rect.rect().center())));
+    if (!hit) return true;
+    // Reachable when what the click would hit is the object's own, or lies under something of it.
+    auto within = [&object](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == &object) return true;
+        return false;
+    };
+    int index = 0, hitIndex = -1, lastOwn = -1;
+    DrawList::Walk(World::Current(), [&](const DrawItem& item) {
+        if (item.object == hit) hitIndex = index;
+        if (within(item.object)) lastOwn = index;
+        ++index;
+    });
+    return hitIndex >= 0 && hitIndex <= lastOwn;
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
@@ -99,6 +153,7 @@ PointerEventData EventSystem::MakeData(int pointerId, const Pointer& p, Vec2 scr
 
 void EventSystem::Press(int pointerId, Vec2 screen) {
     lastPositions_[pointerId] = screen;
+    focus_.PointerPressed();
     if (pointers_.contains(pointerId)) {
         // The release was lost (the window lost the mouse, say): end that press without a click.
         Log::Warn("EventSystem: pointer " + std::to_string(pointerId) + " pressed again without a release");

@@ -126,7 +126,7 @@ std::vector<std::string> Harness::PlayedCues() {
     std::vector<std::string> cues;
     if (NullAudioBackend* recorder = world_->audio().recorder())
         for (const auto& started : recorder->started())
-            cues.push_back(started.clip);
+            if (started.path.starts_with(kCuePathPrefix)) cues.push_back(started.clip);
     return cues;
 }
 

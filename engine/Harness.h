@@ -67,8 +67,10 @@ class Harness {
         return StoredSettings::GetString(key, fallback);
     }
 
-    // Clip names ("block_drop") the null audio backend started, in order.
+    // Names of the sound effects ("block_drop": clips under kCuePathPrefix) the null audio backend
+    // started, in order; music is left out.
     std::vector<std::string> PlayedCues();
+    static constexpr std::string_view kCuePathPrefix = "Sounds/Effect/";
     void ClearCues();
 
   private:

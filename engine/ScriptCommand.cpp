@@ -33,6 +33,16 @@ std::optional<float> Number(const std::string& word) {
     return value;
 }
 
+// A whole number that fills the whole word, without a sign.
+std::optional<uint64_t> Unsigned(const std::string& word) {
+    if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(word.c_str(), &end, 10);
+    if (errno != 0 || end != word.c_str() + word.size()) return std::nullopt;
+    return static_cast<uint64_t>(value);
+}
+
 std::optional<ScriptTarget> Target(const std::string& word) {
     if (const size_t comma = word.find(','); comma != std::string::npos) {
         auto x = Number(word.substr(0, comma));
@@ -59,6 +69,8 @@ ParsedScriptLine Fail(std::string error) {
 }  // namespace
 
 ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
+    if (text.size() > ScriptCommand::kMaxLineBytes)
+        return Fail("the line is longer than " + std::to_string(ScriptCommand::kMaxLineBytes) + " bytes");
     const std::vector<std::string> words = Words(text);
     if (words.empty() || words[0].front() == '#') return {};
     const std::string& verb = words[0];
@@ -103,16 +115,26 @@ ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
         cmd.to = *to;
         cmd.seconds = *s;
     } else if (verb == "key") {
-        if (args != 1 || words[1] != "back")
-            return Fail("key takes \"back\", the only key a script can press");
-        cmd.kind = ScriptCommand::Kind::Back;
+        auto key = args == 1 ? KeyFromName(words[1]) : std::nullopt;
+        if (!key) return Fail("key takes one key name: " + KeyNames());
+        cmd.kind = ScriptCommand::Kind::Key;
+        cmd.key = *key;
+    } else if (verb == "seed") {
+        auto seed = args == 1 ? Unsigned(words[1]) : std::nullopt;
+        if (!seed) return Fail("seed takes one whole number from 0 to 18446744073709551615");
+        cmd.kind = ScriptCommand::Kind::Seed;
+        cmd.seed = *seed;
+    } else if (verb == "scene") {
+        if (args != 1) return Fail("scene takes one scene name");
+        cmd.kind = ScriptCommand::Kind::Scene;
+        cmd.argument = words[1];
     } else if (verb == "screenshot" || verb == "dump") {
         cmd.argument = Rest(text, verb);
         if (cmd.argument.empty()) return Fail(verb + " takes a file path" + (verb == "dump" ? " or -" : ""));
         cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
     } else {
         return Fail("unknown command \"" + verb +
-                    "\" (wait, tap, press, move, release, drag, key, screenshot, dump, quit)");
+                    "\" (wait, tap, press, move, release, drag, key, seed, scene, screenshot, dump, quit)");
     }
     return {cmd, ""};
 }

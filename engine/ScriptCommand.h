@@ -7,16 +7,20 @@
 //   release                 finger 0 up where it last was
 //   drag FROM TO SECONDS    press at FROM, move to TO over SECONDS, release; FROM and TO are an
 //                           object name or path, or a layout point written X,Y
-//   key back                the back key
+//   key NAME                a key: back, enter, space, tab, left, right, up, down, w, a, s, d, 1, 2, 3
+//   seed N                  reseeds the random source (at the top of a script: the run's seed)
+//   scene NAME              loads a scene (at the top of a script: the run's first scene)
 //   screenshot PATH         the next drawn frame as a PNG
 //   dump PATH               the game's state as JSON ("-": one line on standard output)
 //   quit                    end the run
 // Blank lines and lines starting with '#' are ignored. Parsing never throws: a bad line yields an
 // error text that names what is wrong, and the runner reports it with its line number.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -28,16 +32,20 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Back, Screenshot, Dump, Quit };
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Seed, Scene, Screenshot, Dump, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;      // wait, drag
     Vec2 point;             // press, move
-    std::string argument;   // tap: object; screenshot, dump: path
+    std::string argument;   // tap: object; scene: name; screenshot, dump: path
+    Key key = Key::Back;    // key
+    uint64_t seed = 0;      // seed
     ScriptTarget from, to;  // drag
 
     // The longest wait or drag one line may ask for, so a typo cannot stall a headless run for hours.
     static constexpr float kMaxSeconds = 600;
+    // The longest line a script may have; commands are a few dozen bytes.
+    static constexpr size_t kMaxLineBytes = 4096;
 };
 
 struct ParsedScriptLine {

@@ -6,6 +6,8 @@
 #include "engine/Files.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ScriptDump.h"
 #include "engine/World.h"
@@ -13,12 +15,44 @@
 namespace engine {
 namespace {
 // Frame times are sums of floats; a wait that is this close to done is done.
-constexpr float kTimeSlack = 1e-4f;
+constexpr double kTimeSlack = 1e-4;
 }  // namespace
 
 ScriptRunner::ScriptRunner(World& world, std::unique_ptr<ScriptSource> source, std::ostream& out,
                            ScreenshotRequest screenshot)
     : world_(world), source_(std::move(source)), out_(out), screenshot_(std::move(screenshot)) {}
+
+ScriptSource::Status ScriptRunner::NextLine(std::string& text) {
+    if (heldLine_) {
+        text = std::move(*heldLine_);
+        heldLine_.reset();
+        ++lineNumber_;
+        return ScriptSource::Status::Line;
+    }
+    const ScriptSource::Status status = source_->Next(text);
+    if (status == ScriptSource::Status::Line) ++lineNumber_;
+    return status;
+}
+
+ScriptRunner::Start ScriptRunner::ReadStart() {
+    Start start;
+    std::string text;
+    while (source_->Next(text) == ScriptSource::Status::Line) {
+        ++lineNumber_;
+        const ParsedScriptLine parsed = ParseScriptLine(text, lineNumber_);
+        const ScriptCommand* cmd = parsed.command ? &*parsed.command : nullptr;
+        if (cmd && cmd->kind == ScriptCommand::Kind::Seed) {
+            start.seed = cmd->seed;
+        } else if (cmd && cmd->kind == ScriptCommand::Kind::Scene) {
+            start.scene = cmd->argument;
+        } else if (cmd || !parsed.error.empty()) {
+            heldLine_ = std::move(text);
+            --lineNumber_;  // counted again when it runs
+            break;
+        }
+    }
+    return start;
+}
 
 void ScriptRunner::BeforeFrame(float lastFrameSeconds) {
     if (quit_) return;
@@ -46,13 +80,12 @@ void ScriptRunner::BeforeFrame(float lastFrameSeconds) {
     }
     while (!quit_ && !ended_ && !Busy()) {
         std::string text;
-        const ScriptSource::Status status = source_->Next(text);
+        const ScriptSource::Status status = NextLine(text);
         if (status == ScriptSource::Status::NotYet) return;
         if (status == ScriptSource::Status::End) {
             ended_ = true;
             return;
         }
-        ++lineNumber_;
         ParsedScriptLine parsed = ParseScriptLine(text, lineNumber_);
         if (!parsed.error.empty()) Report(lineNumber_, parsed.error);
         if (parsed.command) Run(*parsed.command);
@@ -93,8 +126,19 @@ void ScriptRunner::Run(const ScriptCommand& cmd) {
             drag_ = Drag{*from, *to, cmd.seconds, 0};
             break;
         }
-        case Kind::Back:
-            world_.events().BackKey();
+        case Kind::Key:
+            world_.events().KeyDown(cmd.key);
+            framesToSkip_ = 1;
+            break;
+        case Kind::Seed:
+            Random::Seed(cmd.seed);
+            break;
+        case Kind::Scene:
+            if (!IsSceneInBuild(cmd.argument)) {
+                Report(cmd.line, "there is no scene \"" + cmd.argument + "\"");
+                break;
+            }
+            SceneManager::LoadScene(cmd.argument);
             framesToSkip_ = 1;
             break;
         case Kind::Screenshot:
@@ -111,6 +155,12 @@ void ScriptRunner::Run(const ScriptCommand& cmd) {
             quit_ = true;
             break;
     }
+}
+
+bool ScriptRunner::IsSceneInBuild(const std::string& name) {
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i)
+        if (SceneManager::NameOfBuildIndex(i) == name) return true;
+    return false;
 }
 
 std::optional<Vec2> ScriptRunner::Resolve(const ScriptTarget& target, int line) {
@@ -136,7 +186,7 @@ void ScriptRunner::Up() {
 
 void ScriptRunner::Report(int line, const std::string& problem) {
     ++badLines_;
-    Log::Warn("script line " + std::to_string(line) + ": " + problem + "; skipped");
+    Log::Warn("script line " + std::to_string(line) + ": " + Log::Printable(problem) + "; skipped");
 }
 
 void ScriptRunner::Dump(const ScriptCommand& cmd) {

@@ -3,7 +3,8 @@
 // each frame with the seconds the last frame took (0 the first time); the runner carries out
 // commands until one needs frames to pass, and queues its input for that frame's input phase:
 //   tap     press, one frame, release, one frame (so the next command sees the click's effect)
-//   press, move, release, key back: one frame each
+//   press, move, release, key, scene: one frame each
+//   seed    reseeds the random source at once
 //   drag    press, then a move every frame along the line for SECONDS, then release
 //   wait    frames until SECONDS of frame time have passed
 //   screenshot  asks the loop for the next drawn frame, then one frame; unavailable without a
@@ -11,6 +12,7 @@
 //   dump, quit  at once
 // A bad line, or an object that is not there when its command runs, is reported with its line
 // number through the log and skipped; nothing in a script can end the run but quit or its end.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,14 +37,25 @@ class ScriptRunner {
     ScriptRunner(World& world, std::unique_ptr<ScriptSource> source, std::ostream& out,
                  ScreenshotRequest screenshot = nullptr);
 
+    // The seed and scene lines at the top of the script say how the run starts (a recording
+    // begins with them). Call once, before the first scene loads; the first other line is kept
+    // for BeforeFrame.
+    struct Start {
+        std::optional<uint64_t> seed;
+        std::optional<std::string> scene;
+    };
+    Start ReadStart();
+
     void BeforeFrame(float lastFrameSeconds);
 
     bool quitRequested() const { return quit_; }
     bool finished() const { return quit_ || (ended_ && !Busy()); }
+    static bool IsSceneInBuild(const std::string& name);
     int badLines() const { return badLines_; }
 
   private:
     bool Busy() const { return framesToSkip_ > 0 || waitLeft_ > 0 || drag_ || releaseAfterFrame_; }
+    ScriptSource::Status NextLine(std::string& text);
     void Run(const ScriptCommand& cmd);
     std::optional<Vec2> Resolve(const ScriptTarget& target, int line);
     void Down(Vec2 layout);
@@ -60,8 +73,10 @@ class ScriptRunner {
     bool ended_ = false;
     bool quit_ = false;
 
+    std::optional<std::string> heldLine_;  // read by ReadStart, not run yet
+
     int framesToSkip_ = 0;
-    float waitLeft_ = 0;
+    double waitLeft_ = 0;             // double: a recording's long waits must end on their exact frame
     bool releaseAfterFrame_ = false;  // a tap's second half
     struct Drag {
         Vec2 from, to;

@@ -47,6 +47,7 @@ struct World::State {
         SceneBuilder builder;
     };
     std::map<int, BuildEntry> buildList;
+    std::vector<SceneBuilder> everyScene;  // SceneManager::AddToEveryScene
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> active;
     struct PendingLoad {
@@ -55,6 +56,7 @@ struct World::State {
         int framesWaited = 0;
     };
     std::optional<PendingLoad> pendingLoad;
+    std::vector<std::function<void()>> sceneUnloaded;
 
     // Time.
     double time = 0, unscaledTime = 0;

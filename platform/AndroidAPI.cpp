@@ -1,5 +1,9 @@
 #include "platform/AndroidAPI.h"
 
+#include <exception>
+#include <functional>
+#include <string>
+
 #include "core/Reg.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -43,7 +47,12 @@ bool AndroidAPI::IsResolved(Handle handle) const {
 void AndroidAPI::Initialize() {
     engine::Application::targetFrameRate(60);
     for (size_t i = 0; i < kHandleCount; ++i) {
-        auto cls = engine::AndroidInterop::MakeClass(Core::Reg::GetJavaClassName(kShortNames[i]));
+        std::unique_ptr<JavaClass> cls;
+        try {
+            cls = engine::AndroidInterop::MakeClass(Core::Reg::GetJavaClassName(kShortNames[i]));
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("platform class ") + kShortNames[i] + " failed: " + e.what());
+        }
         if (!cls) {
             // Handles resolved before this one stay; later ones keep what they had.
             engine::Log::Info("API initialize failed!");
@@ -57,6 +66,20 @@ void AndroidAPI::Initialize() {
 }
 
 namespace {
+// The platform layer is another component: whatever it throws is logged and answered with the
+// operation's fallback, so no failure on its side reaches the player.
+template <class R>
+R Guarded(std::string_view method, R fallback, const std::function<R()>& call) {
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        engine::Log::Error("platform call " + std::string(method) + " failed: " + e.what());
+    } catch (...) {
+        engine::Log::Error("platform call " + std::string(method) + " failed");
+    }
+    return fallback;
+}
+
 // One call of the table: made when the class is resolved (and, when androidOnly, on Android);
 // otherwise the fallback.
 struct Call {
@@ -64,19 +87,27 @@ struct Call {
     bool allowed;
 
     void None(std::string_view method, const JavaArgs& args = {}) const {
-        if (allowed) cls->CallStatic(method, args);
+        if (!allowed) return;
+        Guarded<bool>(method, false, [&] {
+            cls->CallStatic(method, args);
+            return true;
+        });
     }
     OptionalText Text(std::string_view method, OptionalText fallback, const JavaArgs& args = {}) const {
-        return allowed ? cls->CallStaticString(method, args) : fallback;
+        if (!allowed) return fallback;
+        return Guarded<OptionalText>(method, fallback, [&] { return cls->CallStaticString(method, args); });
     }
     bool Bool(std::string_view method, bool fallback, const JavaArgs& args = {}) const {
-        return allowed ? cls->CallStaticBool(method, args) : fallback;
+        if (!allowed) return fallback;
+        return Guarded<bool>(method, fallback, [&] { return cls->CallStaticBool(method, args); });
     }
     int32_t Int(std::string_view method, int32_t fallback, const JavaArgs& args = {}) const {
-        return allowed ? cls->CallStaticInt(method, args) : fallback;
+        if (!allowed) return fallback;
+        return Guarded<int32_t>(method, fallback, [&] { return cls->CallStaticInt(method, args); });
     }
     double Double(std::string_view method, double fallback, const JavaArgs& args = {}) const {
-        return allowed ? cls->CallStaticDouble(method, args) : fallback;
+        if (!allowed) return fallback;
+        return Guarded<double>(method, fallback, [&] { return cls->CallStaticDouble(method, args); });
     }
 };
 }  // namespace

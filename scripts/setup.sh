@@ -9,6 +9,8 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev nettle-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa
+    xvfb xdotool desktop-file-utils appstream dpkg-dev
+    python3
 )
 
 missing=()

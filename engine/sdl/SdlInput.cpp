@@ -2,11 +2,75 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/EventSystem.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 
 namespace engine::sdl {
+namespace {
+
+std::optional<Key> GameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Digit3;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Held, a direction key moves on cell by cell; every other key acts once per press.
+bool Repeats(Key key) {
+    switch (key) {
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+        case Key::W:
+        case Key::A:
+        case Key::S:
+        case Key::D:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 void SdlInput::UpdateScreenSize() {
     int w = 0, h = 0;
@@ -76,9 +140,9 @@ bool SdlInput::Handle(const SDL_Event& e, World& world) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.BackKey();
-            if (e.key.keysym.sym == SDLK_F11) {
+            if (auto key = GameKey(e.key.keysym.sym); key && (!e.key.repeat || Repeats(*key)))
+                events.KeyDown(*key);
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }

@@ -1,7 +1,8 @@
 #pragma once
 // SDL events to the engine: the mouse is finger 0 (only while its left button is down); touch
-// fingers take the lowest free finger numbers, so the event system counts the fingers down; Esc
-// (and a keyboard's Back key) is the back key; F11 toggles fullscreen; focus loss and gain become
+// fingers take the lowest free finger numbers, so the event system counts the fingers down; the
+// game's keys (engine/Keys.h: Esc and a keyboard's Back key are the back key; arrows and WASD repeat
+// while held); F11 toggles fullscreen; focus loss and gain become
 // the focus notification, minimise and restore the pause notification; the window's close is quit.
 // Positions arrive in window points and leave in drawable pixels (they differ on high-DPI screens).
 #include <map>

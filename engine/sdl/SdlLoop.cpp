@@ -239,8 +239,9 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
             open = s.input->Handle(e, world) && open;
         }
         if (!open) return;
-        const float frame =
-            lastStart ? static_cast<float>((start - lastStart) / ticksPerSecond) : World::kFrameSeconds;
+        const float frame = lastStart && !s.options.fixedStep
+                                ? static_cast<float>((start - lastStart) / ticksPerSecond)
+                                : World::kFrameSeconds;
         lastStart = start;
         s.drawSeconds = 0;
         world.Step(frame);

@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/LineBreaks.h"
 
 namespace engine::sdl {
 namespace {
@@ -94,12 +95,21 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     TTF_SetFontWrappedAlign(font, r.align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : r.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
-    const std::string text(r.text);
+    // Lines are broken by the plain glyphs' widths: outlined glyphs are
+    // wider, and an outline pass left to wrap itself would break a title that fits its fill onto
+    // two lines and stand beside the one-line fill as a ghost. So both passes share one set of
+    // breaks, and SDL_ttf only breaks where the text has a line break.
+    TTF_Font* plain = r.outline > 0 ? FontFor(r.style, size, 0) : font;
+    if (!plain) return nullptr;
+    const std::string text = BreakLines(r.text, r.wrapWidth, [plain](const std::string& line) {
+        int width = 0;
+        return TTF_SizeUTF8(plain, line.c_str(), &width, nullptr) == 0 ? width : 0;
+    });
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
         font, text.c_str(),
         SDL_Color{static_cast<Uint8>(r.rgb >> 16), static_cast<Uint8>(r.rgb >> 8), static_cast<Uint8>(r.rgb),
                   255},
-        std::max(0, r.wrapWidth));
+        0);
     if (!surface) return nullptr;  // e.g. a text of only line breaks
     entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.rendered.width = surface->w;

@@ -129,20 +129,24 @@ TEST_F(BoardEndTiming, TheGameOverOfferStandsOnlyBeforeTheFirstEndOfAGame) {
     endOnce({0, 0});
     EXPECT_NE(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);
     EXPECT_TRUE(reports.events.empty());  // the report waits for the offer to close
+    h.StepSeconds(3);
+    ASSERT_NE(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);  // until the player chooses
+    EXPECT_TRUE(reports.events.empty());
+    h.Tap("BackButton");
     h.StepSeconds(0.5f);
     EXPECT_EQ(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);
     ASSERT_EQ(reports.events.size(), 1u);
-    ASSERT_TRUE(LoseDialog::_instance);
+    ASSERT_TRUE(LoseDialog::Instance());
 
     // The player goes on in the same game (as a continue of the lose dialog lets them).
-    engine::Destroy(LoseDialog::_instance->gameObject());
+    engine::Destroy(LoseDialog::Instance()->gameObject());
     h.StepFrames(1);
     endOnce({1, 3});
     EXPECT_EQ(engine::Harness::Find("GameOverAdDialog(Clone)"), nullptr);
     EXPECT_EQ(reports.events.size(), 2u);
-    EXPECT_TRUE(LoseDialog::_instance);
+    EXPECT_TRUE(LoseDialog::Instance());
 
-    h.Tap(*LoseDialog::_instance->retryButton->gameObject());
+    h.Tap(*LoseDialog::Instance()->retryButton->gameObject());
     h.StepSeconds(1.0f);
     ASSERT_EQ(b.backLifeNum, 0);
     FillAllBut(CellPairs());

@@ -23,7 +23,7 @@ class BoardLevels : public BoardSetups {
         MainController::Playmode = MainController::PlayMode::Level;
         MainController::TotalTarget = 2;
     }
-    AllTextManager& state() { return *AllTextManager::Instant(); }
+    AllTextManager& state() { return *AllTextManager::Instance(); }
 
     // The special blocks of a waiting piece, with where they sit in its shape (row, column).
     static std::vector<std::pair<Kind, CellCoord>> Specials(const BurloWidget& piece) {

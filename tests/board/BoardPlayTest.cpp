@@ -229,13 +229,16 @@ TEST_F(BoardGameEnd, NoFittingPieceEndsTheGameAfterTheDelayWithTheLoseDialog) {
     b.breakHigherScore = true;
     h.StepSeconds(3.0f);
     EXPECT_EQ(b.backLifeNum, 1);
-    ASSERT_TRUE(LoseDialog::_instance);
+    EXPECT_TRUE(platform.events.empty());  // the offer waits for the player
+    h.Tap("BackButton");
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(LoseDialog::Instance());
     ASSERT_EQ(platform.events.size(), 1u);
     EXPECT_EQ(platform.events[0], "game_over 120 " + UserData::GetBasicInfo());
     EXPECT_EQ(Core::Keys::HigherScore.Get(), 120);
 
     // The retry starts a new game on the same board.
-    h.Tap(*LoseDialog::_instance->retryButton->gameObject());
+    h.Tap(*LoseDialog::Instance()->retryButton->gameObject());
     h.StepSeconds(1.0f);
     EXPECT_EQ(b.curState, GameState::None);
     EXPECT_EQ(b.backLifeNum, 0);
@@ -264,7 +267,7 @@ TEST_F(BoardGameEnd, AThousandPointGameUnlocksTheChallengeOnce) {
     h.StepSeconds(0.5f);
     EXPECT_EQ(Core::Keys::LockChallenge.Get(), 0);
     EXPECT_NE(engine::Harness::Find("ChallengeUnlockDialog(Clone)"), nullptr);
-    EXPECT_FALSE(LoseDialog::_instance);
+    EXPECT_FALSE(LoseDialog::Instance());
 }
 
 TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
@@ -289,7 +292,7 @@ TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
     EXPECT_EQ(engine::Harness::TextOf("CoinText"), "0");
 }
 
-TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameEmptiesTheFile) {
+TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameRemovesTheFile) {
     MainGameController& b = Load(2);
     Fill(Row(2, 0, 5));
     GiveTray({1, 1, 1});
@@ -308,7 +311,7 @@ TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameEmptiesTheFile) {
 
     b.curState = GameState::Fail;
     h.world().NotifyFocus(false);
-    EXPECT_EQ(engine::files::ReadAll(GameDataSave::FilePath()), std::string());
+    EXPECT_FALSE(std::filesystem::exists(GameDataSave::FilePath()));
 }
 
 TEST_F(BoardPlay, TheEightByEightScenesUseTheLargerCells) {

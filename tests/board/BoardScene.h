@@ -1,8 +1,8 @@
 #pragma once
 // A theme scene played headless, for the board's scene tests: a fresh world with the board's content
-// and the four theme scenes registered, an in-memory settings store, a seeded random source and a
-// data folder of its own. Helpers drag a waiting piece onto a cell the way a player would: press on
-// the piece, wait for it to lift, move the finger so that the piece's anchor is over the cell, let go.
+// and the four theme scenes and the sound manager registered, an in-memory settings store, a seeded random
+// source and a data folder of its own. Helpers drag a waiting piece onto a cell the way a player would: press
+// on the piece, wait for it to lift, move the finger so that the piece's anchor is over the cell, let go.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "board/Wood.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
+#include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "core/ObjectPool.h"
 #include "engine/Device.h"
@@ -39,6 +40,7 @@ class BoardScene : public ::testing::Test {
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterThemeScenes();
+        RegisterSoundContent();
         Dialog::ClearAllDialogs();
         Dialog::dialogCloseCallBack = engine::Event<>();
     }

@@ -132,7 +132,7 @@ TEST_P(BoardTrayLooks, EachLookShowsTheThemeVariantAndTheSpecialBlockItsMark) {
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::TotalTarget = 5;
     Load(c.theme);
-    AllTextManager& state = *AllTextManager::Instant();
+    AllTextManager& state = *AllTextManager::Instance();
     state.Restart();
     (heart ? state.TaajBlockGenerateNum : state.HeartBlockGenerateNum) = 5;
     GiveTray({19, 7, 10});

@@ -103,7 +103,7 @@ TEST_F(BoardTurnCounts, ATurnGivesBackTheSpecialBlocksOfTheOldPiece) {
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::TotalTarget = 3;
     MainGameController& b = Load(2);
-    AllTextManager& state = *AllTextManager::Instant();
+    AllTextManager& state = *AllTextManager::Instance();
     state.Restart();
     state.TaajBlockGenerateNum = 3;
     GiveTray({8, 7, 7});

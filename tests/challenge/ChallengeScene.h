@@ -15,6 +15,7 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/SoundContent.h"
 #include "core/Keys.h"
 #include "core/Reg.h"
 #include "engine/Canvas.h"
@@ -26,6 +27,7 @@
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
 #include "screens/Dialog.h"
+#include "screens/SceneNames.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/TempFolder.h"
@@ -40,13 +42,15 @@ class ChallengeScene : public ::testing::Test {
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterChallengeTemplates();
+        RegisterSoundContent();
         Dialog::ClearAllDialogs();
         Dialog::dialogCloseCallBack = engine::Event<>();
         engine::SceneManager::Register(0, "Main", [this](engine::Scene&) {
             ++*homeLoads;
             engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
         });
-        engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+        engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game),
+                                       std::string(SceneNames::Game), BuildChallengeScene);
     }
     ~ChallengeScene() override {
         Core::Reg::SetPlatformAPI(nullptr);
@@ -56,7 +60,7 @@ class ChallengeScene : public ::testing::Test {
 
     // Opens the challenge scene and lets the first frames run (the tray laid out, a guide hint moving).
     Level::LevelController* Open() {
-        engine::SceneManager::LoadScene(kChallengeSceneName);
+        engine::SceneManager::LoadScene(SceneNames::Game);
         h.StepSeconds(0.3f);
         return Level::LevelController::Instance();
     }

@@ -8,6 +8,7 @@
 
 #include "core/Reg.h"
 #include "engine/AndroidInterop.h"
+#include "engine/Application.h"
 #include "platform/AndroidAPI.h"
 
 namespace {
@@ -93,18 +94,68 @@ TEST(Reg, NamesAndTheNoAdFlag) {
 }
 
 TEST_F(AndroidApiTest, OffAndroidEveryOperationAnswersItsFallback) {
+    Reach({});  // a backend is there, but no class resolves and nothing may be called
     AndroidAPI api;
-    api.Initialize();  // no class resolves
-    EXPECT_EQ(api.GetValueByRemoteKey("k", 7), 7);
-    EXPECT_FALSE(api.GetConfigString(true).has_value());
+    api.Initialize();
     EXPECT_FALSE(api.GetHttpHeader().has_value());
     EXPECT_EQ(api.GetReferKeyword(), std::optional<std::string>(""));
+    EXPECT_EQ(api.GetVersionName(), std::optional<std::string>(engine::Application::version()));
+    EXPECT_FALSE(api.GetSkuPrice("coin_2").has_value());
+    EXPECT_FALSE(api.IsAdFreeUser());
+    EXPECT_FALSE(api.GetViewConfig(3).has_value());
+    EXPECT_FALSE(api.IsAppInstalled("id"));
+    EXPECT_FALSE(api.OpenInMarket("id"));
+    EXPECT_FALSE(api.GetLaunchUrlString().has_value());
+    EXPECT_FALSE(api.GetConfigString(true).has_value());
+    EXPECT_FALSE(api.eud("x").has_value());
+    EXPECT_FALSE(api.eudd("x").has_value());
+    EXPECT_FALSE(api.IsUserBehaviorLogEnable());
+    EXPECT_FALSE(api.IsFucEnableByRemoteKey("k"));
+    EXPECT_EQ(api.GetValueByRemoteKey("k", 7), 7);
     EXPECT_TRUE(api.IsNotificationOn());
-    EXPECT_EQ(api.GetAdLimitTime(), 14400);
+    EXPECT_FALSE(api.IsLaunchFromNotification());
+    EXPECT_FALSE(api.IsFromDailyChallengeNotify());
+    EXPECT_FALSE(api.IsFromMissionNotify());
+    EXPECT_FALSE(api.IsFromInstantWakeNotify());
+    EXPECT_FALSE(api.IsLevelFinish());
+    EXPECT_EQ(api.GetAdLimitTestType(), 1);
     EXPECT_EQ(api.GetAdLimitCount(), 10);
+    EXPECT_EQ(api.GetAdLimitTime(), 14400);
+    EXPECT_EQ(api.GetIAPGuideTestType(), 1);
+    EXPECT_EQ(api.GetPurchasedGuideTestType(), 1);
+    EXPECT_EQ(api.GetLevelConfig(), "");
+    EXPECT_EQ(api.GetAdChestTestType(), 1);
+    EXPECT_FALSE(api.IsLevelDiffInterferenceFucEnable());
     EXPECT_DOUBLE_EQ(api.GetAvgUsedPropRatio(), 0.4);
+    EXPECT_EQ(api.GetTestConfig(), "");
     EXPECT_EQ(api.GetTestGroup(), "");
-    api.ReportRealTimeEvent("game_over", 120, "100");  // reaches nothing, does nothing
+    // The operations without a result reach nothing.
+    api.HidePlatformSplash();
+    api.ShowToast("hello");
+    api.PerformHapticFeedback();
+    api.MakePurchase("coin_2");
+    api.ShareGame();
+    api.ContactUs();
+    api.RateUs();
+    api.PrintLog("log");
+    api.SyncTime();
+    api.ShowFAQ();
+    api.ReportEvent("shop_dialog", "click", 1.99f);
+    api.ReportRealTimeEvent("game_over", 120, "100");
+    api.ReportEventByFireBase("e", "{}");
+    api.RecordFbAppEvent("e");
+    api.RecordFbAppEvent("e", "1", "p");
+    api.RecordPurchaseSuccess("1.99");
+    api.SetIsNotificationOn(false);
+    api.RequestNotification();
+    api.RecordCurrentStatus(1, 2, 3);
+    api.RecordMaxPassedLevel(4);
+    api.RecordMissionProgress(1, 2, 3);
+    api.RecordMissionFuncEnable(true);
+    api.RecordLevelFinish(true);
+    api.UpdateCoinValue(100);
+    api.QureyUserGroup(1, 2, 3);
+    EXPECT_TRUE(recorder.calls.empty());
 }
 
 TEST_F(AndroidApiTest, ResolvedClassesReceiveTheirCallsWithTheListedArguments) {

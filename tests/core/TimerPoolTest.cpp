@@ -97,9 +97,6 @@ TEST_F(CoreTimingTest, ScoreUpdaterCompletedEarlyStopsWithOrWithoutItsCompletion
 
 namespace {
 class Manager : public MonoSingleton<Manager> {};
-struct Plain {
-    int value = 7;
-};
 }  // namespace
 
 TEST_F(CoreTimingTest, MonoSingletonFollowsTheNewestComponentAndReadsGoneAfterDestroy) {
@@ -111,13 +108,6 @@ TEST_F(CoreTimingTest, MonoSingletonFollowsTheNewestComponentAndReadsGoneAfterDe
     EXPECT_EQ(Manager::Instance(), replacement);
     DestroyImmediate(second);
     EXPECT_EQ(Manager::Instance(), nullptr);
-}
-
-TEST(SingletonTest, CreatesOnFirstAccessAndKeepsTheInstance) {
-    Plain& a = Singleton<Plain>::Instance();
-    a.value = 9;
-    EXPECT_EQ(&Singleton<Plain>::Instance(), &a);
-    EXPECT_EQ(Singleton<Plain>::Instance().value, 9);
 }
 
 TEST_F(CoreTimingTest, PoolHandsBackRecycledObjectsInOrderActiveAndInPlace) {

@@ -1,10 +1,11 @@
 #pragma once
 // A board scene for the end-of-game dialogs: "GrassTheme" at build position 1, holding a "Canvas",
-// with the dialog templates registered and the dialog cues available. `loads` counts how often the
-// scene was built, so going home (which reloads the board for now) can be seen.
+// with the dialog templates and the sound manager registered and the dialog cues available. `loads`
+// counts how often the board was built and `homeLoads` how often the stand-in home "Main" was.
 #include <memory>
 
 #include "content/DialogTemplates.h"
+#include "content/SoundContent.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -16,12 +17,17 @@ class EndOfGameScene : public DialogFixture {
     EndOfGameScene() {
         engine::Resources::SetAssetRoots({BP_GENERATED_ASSETS, BP_SOURCE_ASSETS});  // the real art
         RegisterDialogContent();
+        RegisterSoundContent();
         for (const char* cue : {"Sounds/Effect/button", "Sounds/Effect/lose"})
             engine::Resources::RegisterAudioClip({cue, "", {}, 0.5f});
         engine::SceneManager::Register(1, "GrassTheme", [this](engine::Scene&) {
             ++*loads;
             engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
             BuildBoard();
+        });
+        engine::SceneManager::Register(0, "Main", [this](engine::Scene&) {
+            ++*homeLoads;
+            engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
         });
     }
 
@@ -36,4 +42,5 @@ class EndOfGameScene : public DialogFixture {
     virtual void BuildBoard() {}
 
     std::shared_ptr<int> loads = std::make_shared<int>(0);
+    std::shared_ptr<int> homeLoads = std::make_shared<int>(0);
 };

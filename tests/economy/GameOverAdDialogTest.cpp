@@ -1,4 +1,5 @@
-// The game-over offer closes itself at once and hands over to the end of the game exactly once.
+// The game-over offer stays until the player chooses, and hands over to the end of the game exactly
+// once, by its button or by the back key.
 #include "economy/GameOverAdDialog.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,37 @@ namespace {
 
 using GameOverAdDialogTest = EndOfGameScene;
 
-TEST_F(GameOverAdDialogTest, ClosesItselfAndRunsItsCloseCallbackOnceTheCloseHasEnded) {
-    int closed = 0, backToLife = 0;
-    GameOverAdDialog::ShowDialog([&] { ++closed; }, [&] { ++backToLife; });
-    engine::Ref<engine::GameObject> dialog(engine::Harness::Find("GameOverAdDialog(Clone)"));
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(Dialog::CheckDialogShowing("GameOverAdDialog"));
+TEST_F(GameOverAdDialogTest, StaysUntilThePlayerChoosesThenRunsItsCloseCallbackOnce) {
+    const struct {
+        const char* how;
+        bool byBackKey;
+    } cases[] = {{"back button", false}, {"back key", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        int closed = 0, backToLife = 0;
+        GameOverAdDialog::ShowDialog([&] { ++closed; }, [&] { ++backToLife; });
+        engine::Ref<engine::GameObject> dialog(engine::Harness::Find("GameOverAdDialog(Clone)"));
+        ASSERT_TRUE(dialog);
+        h.StepSeconds(5);
+        EXPECT_TRUE(dialog);
+        EXPECT_TRUE(Dialog::CheckDialogShowing("GameOverAdDialog"));
+        EXPECT_EQ(closed, 0);
 
-    h.StepSeconds(0.25f);
-    EXPECT_EQ(closed, 0);
-    h.StepSeconds(0.1f);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(dialog);
-    EXPECT_FALSE(Dialog::HasDialogShowing());
+        if (c.byBackKey)
+            EXPECT_TRUE(Dialog::TryCloseDialog());
+        else
+            h.Tap("BackButton");
+        h.StepSeconds(0.2f);
+        EXPECT_EQ(closed, 0);  // the close animation runs first
+        h.StepSeconds(0.2f);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(dialog);
+        EXPECT_FALSE(Dialog::HasDialogShowing());
 
-    h.StepSeconds(2);
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(backToLife, 0);
+        h.StepSeconds(2);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(backToLife, 0);
+    }
 }
 
 TEST_F(GameOverAdDialogTest, WhatTheCloseCallbackOpensKeepsTheWaitingCloseCallbacks) {
@@ -35,9 +50,12 @@ TEST_F(GameOverAdDialogTest, WhatTheCloseCallbackOpensKeepsTheWaitingCloseCallba
     int waiting = 0;
     GameOverAdDialog::ShowDialog([] { GameOverAdDialog::ShowDialog(nullptr, nullptr); }, nullptr);
     Dialog::AppendCloseCallBack([&] { ++waiting; });
-    h.StepSeconds(0.35f);
-    EXPECT_EQ(waiting, 0);
-    h.StepSeconds(0.35f);
+    h.StepSeconds(0.6f);
+    h.Tap("BackButton");
+    h.StepSeconds(0.6f);
+    EXPECT_EQ(waiting, 0);  // the second offer is up
+    h.Tap("BackButton");
+    h.StepSeconds(0.6f);
     EXPECT_EQ(waiting, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "engine/Harness.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "tests/economy/EndOfGameScene.h"
 #include "tests/support/LogCapture.h"
@@ -50,7 +51,7 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
 
     h.StepFrames(1);
     EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"lose"});
-    EXPECT_EQ(LoseDialog::_instance.Get(), dialog->GetComponent<LoseDialog>());
+    EXPECT_EQ(LoseDialog::Instance(), dialog->GetComponent<LoseDialog>());
     EXPECT_EQ(h.VisibleTexts()["LoseDialog(Clone)/Frame/ArcadePanel/ScoreBox/Score"], "1234");
     EXPECT_FALSE(dialog->Find("Frame/LevelPanel")->activeSelf());
 
@@ -62,8 +63,8 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
 TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::TotalTarget = 20;
-    AllTextManager::Instant()->HeartBlockBrokenNum = 7;
-    AllTextManager::Instant()->TaajBlockBrokenNum = 20;
+    AllTextManager::Instance()->HeartBlockBrokenNum = 7;
+    AllTextManager::Instance()->TaajBlockBrokenNum = 20;
     LoseDialog::ShowDialog(0);
     h.StepFrames(1);
     EXPECT_EQ(Text("LevelPanel/Hearts/HeartText"), "13");
@@ -82,7 +83,7 @@ TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
 
 TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     Game().score = 300;
-    AllTextManager::Instant()->HeartBlockBrokenNum = 3;
+    AllTextManager::Instance()->HeartBlockBrokenNum = 3;
     LoseDialog::ShowDialog(300);
     h.StepFrames(1);
     engine::Ref<engine::GameObject> dialog(engine::Harness::Find("LoseDialog(Clone)"));
@@ -96,23 +97,26 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     h.StepSeconds(0.3f);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Game().score, 0);
-    EXPECT_EQ(AllTextManager::Instant()->HeartBlockBrokenNum, 0);
+    EXPECT_EQ(AllTextManager::Instance()->HeartBlockBrokenNum, 0);
 
     Game().score = 77;  // the new game goes on; no second reset comes after it
     h.StepSeconds(1);
     EXPECT_EQ(Game().score, 77);
 }
 
-TEST_F(LoseDialogTest, HomeAndCloseGoHomeWhichIsTheBoardAgainForNow) {
+TEST_F(LoseDialogTest, HomeAndCloseGoHome) {
     for (const char* button : {"HomeButton", "CloseButton"}) {
         SCOPED_TRACE(button);
-        const int loadsBefore = *loads;
+        engine::SceneManager::LoadScene("GrassTheme");
+        h.StepFrames(1);
+        const int homesBefore = *homeLoads;
         LoseDialog::ShowDialog(10);
         h.StepFrames(1);
         h.ClearCues();
         ASSERT_TRUE(h.Tap(button));
-        h.StepFrames(1);
-        EXPECT_EQ(*loads, loadsBefore + 1);
+        h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+        EXPECT_EQ(*homeLoads, homesBefore + 1);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
         EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"button"});
         EXPECT_EQ(engine::Harness::Find("LoseDialog(Clone)"), nullptr);
     }
