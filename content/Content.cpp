@@ -12,21 +12,23 @@
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 
 void RegisterContent() {
-    // Positions 1 and 3 are the 8 x 8 boards; the order is part of the game's rules.
-    const char* const buildList[] = {"Main",       "GrassTheme", "SandTheme", "IceTheme",
-                                     "SpaceTheme", "Game",       "PlayScene"};
-    for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
-        engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
+    RegisterSceneChangeCleanup();
+    for (int index = 0; index < static_cast<int>(SceneNames::kBuildList.size()); ++index)
+        engine::SceneManager::Register(index, std::string(SceneNames::kBuildList[index]),
+                                       BuildPlaceholderScene);
     RegisterSlicedArt();
     engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
@@ -36,12 +38,15 @@ void RegisterContent() {
     RegisterThemeScenes();
     RegisterChallengeTemplates();
     RegisterSoundContent();
-    engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
+                                   BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("wallet", WalletDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
     });
 }
 
