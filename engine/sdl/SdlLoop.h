@@ -17,8 +17,7 @@ struct SdlOptions {
     bool offscreen = false;  // SDL's offscreen video and dummy audio: no display or sound card needed
     bool log = false;        // report drivers and the time to the first frame on standard error
     // Every frame is 1/60 s of game time whatever it really took, as in a headless run: a script
-    // then plays, and a recording replays, frame for frame the same. Offscreen, frames then also
-    // run unpaced, as fast as they can.
+    // then plays, and a recording replays, frame for frame the same.
     bool fixedStep = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // for that time
 };
