@@ -24,7 +24,8 @@ void AndroidAdBridge::Awake() {
     MonoSingleton<AndroidAdBridge>::Awake();
     if (engine::AndroidInterop::RunsOnAndroid()) {
         // The app's own package; on the phone and on the desktop stand-in it is the game's package.
-        adBridgeClass = engine::AndroidInterop::MakeClass(Core::Reg::GetJavaClassName("adbridge.TesselAdBridge"));
+        adBridgeClass =
+            engine::AndroidInterop::MakeClass(Core::Reg::GetJavaClassName("adbridge.TesselAdBridge"));
     }
     AppRewardAd::setup(*this);
 }
@@ -124,6 +125,7 @@ bool AndroidAdBridge::IsLoadAdOnVideoClose(int32_t viewId) {
 
 std::optional<std::string> AndroidAdBridge::GetTransferFlowAds() {
     if (!adBridgeClass) return std::nullopt;
-    return Guarded<std::optional<std::string>>(
-        "getTransferFlowAds", std::nullopt, [&] { return adBridgeClass->CallStaticString("getTransferFlowAds", {}); });
+    return Guarded<std::optional<std::string>>("getTransferFlowAds", std::nullopt, [&] {
+        return adBridgeClass->CallStaticString("getTransferFlowAds", {});
+    });
 }

@@ -48,7 +48,8 @@ std::string FBAds::PlacementId(const std::string& id, const char* testPrefix) co
 
 void FBAds::LoadInterstitial() {
     Retire(interstitialAd);
-    interstitialAd = ads::AdSdk::Create(ads::AdKind::Interstitial, PlacementId(Interstitialid, "IMG_16_9_APP_INSTALL#"));
+    interstitialAd =
+        ads::AdSdk::Create(ads::AdKind::Interstitial, PlacementId(Interstitialid, "IMG_16_9_APP_INSTALL#"));
     engine::Log::Info("here is worked!!");
     isInterstitialLoaded = false;
     ads::AdCallbacks& c = interstitialAd->callbacks;
@@ -56,7 +57,9 @@ void FBAds::LoadInterstitial() {
         isInterstitialLoaded = true;
         engine::Log::Info("Interstitial ad loaded.");
     };
-    c.didFailWithError = [](const std::string& e) { engine::Log::Info("Interstitial ad failed to load with error: " + e); };
+    c.didFailWithError = [](const std::string& e) {
+        engine::Log::Info("Interstitial ad failed to load with error: " + e);
+    };
     c.willLogImpression = [] { engine::Log::Info("Interstitial ad logged impression."); };
     c.didClick = [] { engine::Log::Info("Interstitial ad clicked."); };
     interstitialAd->Load();
@@ -87,7 +90,9 @@ void FBAds::LoadBanner() {
         engine::Log::Info("Banner loaded.");
         if (adView) adView->Show();
     };
-    c.didFailWithError = [](const std::string& e) { engine::Log::Info("Banner failed to load with error: " + e); };
+    c.didFailWithError = [](const std::string& e) {
+        engine::Log::Info("Banner failed to load with error: " + e);
+    };
     c.willLogImpression = [] { engine::Log::Info("Banner logged impression."); };
     c.didClick = [] { engine::Log::Info("Banner clicked."); };
     adView->Load();

@@ -29,7 +29,8 @@ class RewardedVideoAdScene : public MonoSingleton<RewardedVideoAdScene> {
 
     // What a tag's reward does, granted only while `screen` is alive ("LoseOne", "Purchase",
     // "coinNotEnough"). A screen registers when it opens; a later registration replaces it.
-    static void SetReward(const std::string& tag, engine::Ref<engine::Component> screen, std::function<void()> grant);
+    static void SetReward(const std::string& tag, engine::Ref<engine::Component> screen,
+                          std::function<void()> grant);
     // Stores the tag, then asks for the video. False when none was ready (a notice says so).
     bool RequestVideo(const std::string& tag);
 

@@ -25,9 +25,9 @@ struct AdCallbacks {
     std::function<void()> willLogImpression;
     std::function<void()> didClick;
     std::function<void()> didClose;
-    std::function<void()> didSucceed;          // rewarded: the server validated the view
-    std::function<void()> didFail;             // rewarded: not validated, or no answer
-    std::function<void()> activityDestroyed;   // rewarded: the video's screen went away
+    std::function<void()> didSucceed;         // rewarded: the server validated the view
+    std::function<void()> didFail;            // rewarded: not validated, or no answer
+    std::function<void()> activityDestroyed;  // rewarded: the video's screen went away
 };
 
 class Ad {

@@ -23,14 +23,17 @@ struct Placements {
 };
 
 void Post(float seconds, const char* method, std::string argument = {}) {
-    DesktopStandIn::Get().PostLater(seconds, std::string(MessageTargets::kAdBridge), method, std::move(argument));
+    DesktopStandIn::Get().PostLater(seconds, std::string(MessageTargets::kAdBridge), method,
+                                    std::move(argument));
 }
 }  // namespace
 
 std::unique_ptr<engine::JavaClass> MakeDesktopAdBridge() {
     using engine::JavaArgs;
     auto placements = std::make_shared<Placements>();
-    auto isLoaded = [placements](const JavaArgs& a) { return Answer{placements->loaded.contains(IntArg(a, 0))}; };
+    auto isLoaded = [placements](const JavaArgs& a) {
+        return Answer{placements->loaded.contains(IntArg(a, 0))};
+    };
     return std::make_unique<DesktopClass>(
         "adbridge.TesselAdBridge",
         std::map<std::string, Method, std::less<>>{
@@ -42,7 +45,8 @@ std::unique_ptr<engine::JavaClass> MakeDesktopAdBridge() {
             {"loadAd",
              [placements](const JavaArgs& a) {
                  const int32_t id = IntArg(a, 0);
-                 if (!engine::World::Exists() || placements->loaded.contains(id) || placements->loading.contains(id))
+                 if (!engine::World::Exists() || placements->loaded.contains(id) ||
+                     placements->loading.contains(id))
                      return Answer{};
                  placements->loading.insert(id);
                  DesktopStandIn::Get().RunLater(DesktopAds::kFillSeconds, [placements, id] {
@@ -56,8 +60,8 @@ std::unique_ptr<engine::JavaClass> MakeDesktopAdBridge() {
              [placements](const JavaArgs& a) {
                  const int32_t id = IntArg(a, 0);
                  if (!engine::World::Exists() || !placements->loaded.contains(id)) return Answer{};
-                 const bool started = PlaceholderVideo::Play("Sponsored Video", PlaceholderVideo::kRewardedSeconds,
-                                                             [id](bool) {
+                 const bool started = PlaceholderVideo::Play("Sponsored Video",
+                                                             PlaceholderVideo::kRewardedSeconds, [id](bool) {
                                                                  const std::string view = std::to_string(id);
                                                                  Post(0, "OnAdRewarded", view);
                                                                  Post(0, "OnAdClosed", view);

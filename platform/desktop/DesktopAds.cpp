@@ -33,16 +33,16 @@ class DesktopAd : public ads::Ad {
         }
         loaded_ = false;
         const bool rewarded = kind_ == ads::AdKind::RewardedVideo;
-        const bool started =
-            PlaceholderVideo::Play(rewarded ? "Sponsored Video" : "Advertisement",
-                                   rewarded ? PlaceholderVideo::kRewardedSeconds : PlaceholderVideo::kInterstitialSeconds,
-                                   [this, alive = alive_, rewarded](bool watched) {
-                                       if (!*alive) return;
-                                       Later(0, [this, rewarded, watched] {
-                                           if (rewarded) Call(watched ? callbacks.didSucceed : callbacks.didFail);
-                                           Call(callbacks.didClose);
-                                       });
-                                   });
+        const bool started = PlaceholderVideo::Play(
+            rewarded ? "Sponsored Video" : "Advertisement",
+            rewarded ? PlaceholderVideo::kRewardedSeconds : PlaceholderVideo::kInterstitialSeconds,
+            [this, alive = alive_, rewarded](bool watched) {
+                if (!*alive) return;
+                Later(0, [this, rewarded, watched] {
+                    if (rewarded) Call(watched ? callbacks.didSucceed : callbacks.didFail);
+                    Call(callbacks.didClose);
+                });
+            });
         if (started) Later(0, [this] { Call(callbacks.willLogImpression); });
     }
 

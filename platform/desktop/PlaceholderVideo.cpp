@@ -80,7 +80,8 @@ void PlaceholderVideo::Skip() {
 // with a turning coin and the seconds left, a progress bar, and Skip below.
 void PlaceholderVideo::Build(const std::string& title) {
     if (root_) engine::Destroy(root_.Get());
-    GameObject* root = Piece("AdVideo", gameObject(), {}, {engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
+    GameObject* root =
+        Piece("AdVideo", gameObject(), {}, {engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
     root->AddComponent<engine::Canvas>()->sortingOrder(900);
     GameObject* cover = Piece("Cover", root, {}, {});
     cover->rectTransform().Stretch();
