@@ -46,8 +46,9 @@ void RegisterContent() {
     engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
     });
 }
 
