@@ -15,6 +15,7 @@
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/AdsDump.h"
 #include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
                                    BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
         return controller && controller->round()
