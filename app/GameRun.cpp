@@ -14,6 +14,7 @@
 #include "content/StorageNotice.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/FrameStats.h"
 #include "engine/Harness.h"
 #include "engine/InputRecorder.h"
 #include "engine/Log.h"
@@ -196,8 +197,16 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (sdl) {
         sdl->Run(world, beforeFrame);
     } else {
-        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds)
+        engine::FrameStats stats;  // headless frames draw nothing: their time is all update
+        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds) {
+            const auto start = std::chrono::steady_clock::now();
             world.Step(engine::World::kFrameSeconds);
+            stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0);
+        }
+        if (o.log && stats.frames() > 0) {
+            RunLog(stats.Summary());
+            RunLog(stats.Split());
+        }
     }
     world.NotifyQuit();
     if (recorder) {
