@@ -9,11 +9,12 @@
 #include <optional>
 
 #include "board/ArcadeBot.h"
+#include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/StorageNotice.h"
-#include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/FrameStats.h"
 #include "engine/Harness.h"
 #include "engine/InputRecorder.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlLoop.h"
 #include "platform/desktop/DesktopInterop.h"
+#include "screens/SceneNames.h"
 
 namespace app {
 namespace {
@@ -95,8 +97,8 @@ class RunControl {
 // output, then the placements per second; a broken board invariant ends the run with an error.
 int PlayAutoplay(const RunOptions& o, engine::World& world) {
     const std::string scene = o.scene == "Main" ? "SandTheme" : o.scene;
-    if (std::find(std::begin(kThemeSceneNames), std::end(kThemeSceneNames), scene) ==
-        std::end(kThemeSceneNames)) {
+    if (std::find(SceneNames::kThemes.begin(), SceneNames::kThemes.end(), scene) ==
+        SceneNames::kThemes.end()) {
         engine::Log::Error(
             "--autoplay plays on a board scene (GrassTheme, SandTheme, IceTheme, SpaceTheme), not \"" +
             scene + "\"");
@@ -177,6 +179,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (!o.record.empty()) recorder = std::make_unique<engine::InputRecorder>(world, o.record, seed, scene);
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
+    if (o.challenge) Level::LevelController::levelToOpen = *o.challenge;
     engine::SceneManager::LoadScene(scene);
     if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
@@ -194,8 +197,16 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (sdl) {
         sdl->Run(world, beforeFrame);
     } else {
-        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds)
+        engine::FrameStats stats;  // headless frames draw nothing: their time is all update
+        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds) {
+            const auto start = std::chrono::steady_clock::now();
             world.Step(engine::World::kFrameSeconds);
+            stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0);
+        }
+        if (o.log && stats.frames() > 0) {
+            RunLog(stats.Summary());
+            RunLog(stats.Split());
+        }
     }
     world.NotifyQuit();
     if (recorder) {

@@ -26,10 +26,6 @@ void MirrorSwitchesIntoGameOptions(bool soundOn, bool musicOn) {
 
 }  // namespace
 
-bool SoundManager::ISGenerate() {
-    return static_cast<bool>(instance);
-}
-
 SoundManager* SoundManager::Instance() {
     return instance.Get();
 }
@@ -147,6 +143,15 @@ void SoundManager::BlockPutButtonClick() {
 }
 void SoundManager::LoseButtonClick() {
     Play(&SoundManager::LoseSound);
+}
+void SoundManager::ScorePopUp() {
+    Play(&SoundManager::ScorePopSound);
+}
+void SoundManager::Praise() {
+    Play(&SoundManager::PraiseSound);
+}
+void SoundManager::NewBestScore() {
+    Play(&SoundManager::NewBestSound);
 }
 
 void SoundManager::NotePlayed(const engine::AudioClip& clip) {

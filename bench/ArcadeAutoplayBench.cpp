@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BM_ArcadeAutoplay(benchmark::State& state) {
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterThemeScenes();
-        const AutoplayReport report = RunAutoplay(h, 10, 42, kThemeSceneNames[theme - 1]);
+        const AutoplayReport report = RunAutoplay(h, 10, 42, SceneNames::kThemes[theme - 1]);
         if (report.error) state.SkipWithError(report.error->c_str());
         placements += report.placements;
     }

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "challenge/GameController.h"
 #include "challenge/LevelSequence.h"
 #include "core/Keys.h"
 #include "core/Reg.h"
 #include "core/UserData.h"
+#include "screens/GameController.h"
 
 namespace Level {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/BurloWidgetCreateCtrl.h"
 #include "board/WidgetShadow.h"
@@ -12,13 +13,15 @@
 #include "challenge/DailyChallenge.h"
 #include "challenge/LevelFile.h"
 #include "challenge/LevelSequence.h"
+#include "challenge/TrayLayout.h"
 #include "challenge/Widget.h"
 #include "challenge/WidgetArrange.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
-#include "engine/Scene.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace Level {
 
@@ -27,7 +30,6 @@ constexpr float kDoneLevelDelay = 0.2f;
 constexpr float kPreviewFadeSeconds = 0.05f;
 constexpr float kHintTurnDegrees = 45;
 constexpr engine::Vec2 kHintStartShift{-100, 100};
-constexpr const char* kHomeScene = "Main";
 }  // namespace
 
 void LevelController::Awake() {
@@ -35,8 +37,24 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    const DailyChallenge::Opening opening = DailyChallenge::OpenScene();
-    if (!InitLevel(opening.levelId)) engine::SceneManager::LoadScene(kHomeScene);
+    int32_t id = 0;
+    if (levelToOpen) {
+        id = *std::exchange(levelToOpen, std::nullopt);
+    } else {
+        id = DailyChallenge::OpenScene().levelId;
+    }
+    if (!InitLevel(id)) LoadSceneUtil::LoadScene(SceneNames::Main);
+}
+
+std::vector<engine::Rect> LevelController::TrayRects() const {
+    const engine::Vec2 tray =
+        widgetParentTransform ? widgetParentTransform->rectTransform().localPosition() : engine::Vec2{};
+    const float cell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    std::vector<engine::Rect> rects;
+    for (const auto& widget : widgets)
+        rects.push_back(widget ? TrayPieceRect(widget->id, tray + widget->oldPosition, cell)
+                               : engine::Rect{});
+    return rects;
 }
 
 engine::Vec2 LevelController::BoardPosition() const {
@@ -49,7 +67,7 @@ bool LevelController::InitLevel(int32_t id) {
     LevelRead read =
         LevelFile::Read(path, asset ? std::optional<std::string_view>(asset->text) : std::nullopt);
     if (!read.level) {
-        engine::Log::Error(read.error + "; back to " + kHomeScene);
+        engine::Log::Error(read.error + "; back to " + std::string(SceneNames::Main));
         return false;
     }
     if (!woodParentTransform || !widgetParentTransform) {

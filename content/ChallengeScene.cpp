@@ -1,5 +1,7 @@
 #include "content/ChallengeScene.h"
 
+#include "content/SceneFlow.h"
+
 #include <string>
 
 #include "challenge/ChallengeSceneUICtrl.h"
@@ -33,7 +35,6 @@ constexpr float kButtonRowY = 725;
 constexpr float kBoardY = 220;
 constexpr float kBoardSide = 8 * 118;
 constexpr float kTrayY = -680;
-constexpr float kTrayWidth = 1000;
 constexpr float kSideX = 440;
 constexpr float kRoundButton = 140;
 
@@ -64,12 +65,13 @@ void BuildButtonRow(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
 }  // namespace
 
 void BuildChallengeScene(engine::Scene& /*scene*/) {
+    content::AddPersistentObjects();
     GameObject* canvas = SceneCanvas();
     Picture(Stretched("Background", canvas), "Sprites/Home/Background");
 
     // The board and the tray are children of the canvas itself: drop points are measured there.
     GameObject* board = Make("Board", canvas, {0, kBoardY}, {kBoardSide, kBoardSide});
-    GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kTrayWidth, 0});
+    GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kChallengeTrayWidth, 0});
     Stretched("WidgetShadows", canvas);
 
     auto* screen = canvas->AddComponent<Level::ChallengeSceneUICtrl>();

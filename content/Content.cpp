@@ -12,21 +12,24 @@
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/AdsDump.h"
+#include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ScriptDump.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 
 void RegisterContent() {
-    // Positions 1 and 3 are the 8 x 8 boards; the order is part of the game's rules.
-    const char* const buildList[] = {"Main",       "GrassTheme", "SandTheme", "IceTheme",
-                                     "SpaceTheme", "Game",       "PlayScene"};
-    for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
-        engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
+    RegisterSceneChangeCleanup();
+    for (int index = 0; index < static_cast<int>(SceneNames::kBuildList.size()); ++index)
+        engine::SceneManager::Register(index, std::string(SceneNames::kBuildList[index]),
+                                       BuildPlaceholderScene);
     RegisterSlicedArt();
     engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
@@ -36,23 +39,32 @@ void RegisterContent() {
     RegisterThemeScenes();
     RegisterChallengeTemplates();
     RegisterSoundContent();
-    engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
+                                   BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
     });
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const std::filesystem::path installed =
+            (executable.parent_path() / ".." / "share" / "blockpuzzle" / "assets").lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return {installed};
+    }
     std::vector<std::filesystem::path> candidates;
     if (!executable.empty()) candidates.push_back(executable.parent_path() / "assets");
     candidates.emplace_back(BP_GENERATED_ASSETS);
     candidates.emplace_back(BP_SOURCE_ASSETS);
     std::vector<std::filesystem::path> roots;
     for (const auto& folder : candidates) {
-        std::error_code ec;
         const bool seen = std::find(roots.begin(), roots.end(), folder) != roots.end();
         if (!seen && std::filesystem::is_directory(folder, ec)) roots.push_back(folder);
     }

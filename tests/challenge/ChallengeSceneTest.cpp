@@ -9,11 +9,12 @@
 #include "board/BurloBlock.h"
 #include "challenge/ChallengeDump.h"
 #include "challenge/ChallengeSceneUICtrl.h"
-#include "challenge/GameController.h"
 #include "core/UserData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "screens/DialogUtil.h"
+#include "screens/GameController.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/challenge/ChallengeScene.h"
 
 namespace {
@@ -53,6 +54,38 @@ TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
     EXPECT_EQ(level.allWidget().size(), level.widgets.size());
     EXPECT_NE(engine::Harness::Find("Canvas/Board/Wood_0_0"), nullptr);
     EXPECT_EQ(engine::Harness::Find("ChallengeGuideHand"), nullptr);
+}
+
+// The command line's --challenge N: that level once, the guide for 0, and the stored progress kept.
+TEST_F(ChallengePlay, ALevelAskedForOpensOnceAndLeavesTheProgressAlone) {
+    const struct {
+        int32_t asked;
+        bool guide;
+    } cases[] = {{42, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Keys::IsFirstPlayChallenge.Set(1);
+        Keys::PlayLevelId.Set(7);
+        Keys::NextLevelId.Set(9);
+        Level::LevelController::levelToOpen = c.asked;
+        Level::LevelController* level = Open();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelId, c.asked);
+        EXPECT_EQ(level->isGuideState(), c.guide);
+        EXPECT_EQ(Keys::PlayLevelId.Get(), 7);
+        EXPECT_EQ(Keys::NextLevelId.Get(), 9);
+        EXPECT_FALSE(Level::LevelController::levelToOpen);
+        // The dump's tray boxes: one per piece, each round its piece's home in the tray.
+        const std::vector<engine::Rect> rects = level->TrayRects();
+        ASSERT_EQ(rects.size(), level->widgets.size());
+        const engine::Vec2 tray = level->widgetParentTransform->rectTransform().localPosition();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const engine::Vec2 home = tray + level->widgets[i]->rectTransform().localPosition();
+            EXPECT_TRUE(rects[i].Contains(home)) << "piece " << i;
+            EXPECT_EQ(rects[i].size().x, 56.0f * static_cast<float>(level->widgets[i]->boxWidthCount));
+        }
+    }
+    EXPECT_EQ(OpenDaily(7).levelId, 7);  // and the next opening is the day's again
 }
 
 TEST_F(ChallengePlay, ADropOnTheSolutionPlacesThePieceAndCoversItsCells) {
@@ -131,7 +164,7 @@ TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowing
     EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
 
     ASSERT_TRUE(h.Tap("NextButton"));
-    h.StepSeconds(0.3f);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     ASSERT_NE(Level::LevelController::Instance(), nullptr);
     EXPECT_EQ(controller().levelId, 2);
     EXPECT_EQ(Keys::NextLevelId.Get(), 3);
@@ -176,7 +209,7 @@ TEST_F(ChallengePlay, TheDaysThirdPuzzleShowsTheDayCompleteDialogWithItsCoins) {
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(*homeLoads, 0);  // it waits for the player
     ASSERT_TRUE(h.Tap("HomeButton"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 1);
 }
 
@@ -207,19 +240,19 @@ TEST_F(ChallengePlay, PiecesWearTheChallengeWoodWhateverWasPlayedBefore) {
 TEST_F(ChallengePlay, BackButtonAndBackKeyGoHomeButTheKeyClosesAnOpenDialogFirst) {
     OpenDaily(1);
     ASSERT_TRUE(h.Tap("BackBtn"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 1);
 
     OpenDaily(1);
     DialogUtil::ShowDialog("WinGuideDialog");
     h.StepSeconds(0.6f);
     h.Back();  // the dialog has the key: its way home
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 2);
 
     OpenDaily(1);
     h.Back();
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 3);
 }
 
@@ -229,6 +262,7 @@ TEST_F(ChallengePlay, ABrokenLevelFileIsLoggedAndThePlayerGoesHome) {
     Keys::IsFirstPlayChallenge.Set(1);
     Keys::PlayLevelId.Set(4);
     Open();
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_TRUE(log.Contains("Levels/level_4"));
     EXPECT_EQ(*homeLoads, 1);
 }
