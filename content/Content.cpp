@@ -15,6 +15,7 @@
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/AdsDump.h"
 #include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
                                    BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
         return controller && controller->round()
@@ -51,13 +53,18 @@ void RegisterContent() {
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const std::filesystem::path installed =
+            (executable.parent_path() / ".." / "share" / "blockpuzzle" / "assets").lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return {installed};
+    }
     std::vector<std::filesystem::path> candidates;
     if (!executable.empty()) candidates.push_back(executable.parent_path() / "assets");
     candidates.emplace_back(BP_GENERATED_ASSETS);
     candidates.emplace_back(BP_SOURCE_ASSETS);
     std::vector<std::filesystem::path> roots;
     for (const auto& folder : candidates) {
-        std::error_code ec;
         const bool seen = std::find(roots.begin(), roots.end(), folder) != roots.end();
         if (!seen && std::filesystem::is_directory(folder, ec)) roots.push_back(folder);
     }

@@ -11,8 +11,10 @@ namespace content {
 
 void RegisterContent();
 
-// Where the game's files are: the assets beside the executable (a relocated build), the build's
-// generated assets, then the committed ones. Folders that do not exist are left out.
+// Where the game's files are. An installed game has them relative to its binary, in
+// ../share/blockpuzzle/assets, and uses nothing else (a build tree left on the machine must not mix
+// into it); otherwise the assets beside the executable (a relocated build), the build's generated
+// assets, then the committed ones. Folders that do not exist are left out.
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable);
 
 // The sprite that fills the back of a scene of the build, before the scene is built: its
