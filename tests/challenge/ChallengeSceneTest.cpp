@@ -37,12 +37,15 @@ class ChallengePlay : public ChallengeScene {
         const auto index = controller().round()->board().IndexOf(cell);
         return controller().allWood.at(*index)->type;
     }
+    // Every piece to its place; then the beat in which the solved figure stands alone on screen.
     void SolveAll() {
         for (size_t i = 0; i < controller().widgets.size(); ++i) {
             DropAtSolution(i);
             Settle();
         }
+        h.StepSeconds(kFinishedShapeBeat);
     }
+    static constexpr float kFinishedShapeBeat = 0.8f;
 };
 
 TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
@@ -150,7 +153,13 @@ TEST_F(ChallengePlay, ResetSendsEveryPlacedPieceHomeAndFreesTheBoard) {
 TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowingPuzzle) {
     Keys::NextLevelId.Set(1);
     OpenDaily(1);
-    SolveAll();
+    for (size_t i = 0; i < controller().widgets.size(); ++i) {
+        DropAtSolution(i);
+        Settle();
+    }
+    EXPECT_EQ(UserData::Money(), 110);   // paid at once,
+    EXPECT_FALSE(Showing("WinDialog"));  // but the solved figure is seen first
+    h.StepSeconds(kFinishedShapeBeat);
     EXPECT_TRUE(controller().round()->IsCompleted());
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(Keys::PlayLevelId.Get(), 2);
