@@ -288,3 +288,40 @@ TEST_F(ChallengePlay, TheDumpShowsTheFigureAndThePieces) {
 }
 
 }  // namespace
+
+// The back key leaves an untouched puzzle at once, but asks first when pieces lie on the board.
+TEST_F(ChallengePlay, TheBackKeyAsksBeforeThrowingPlacedPiecesAway) {
+    OpenDaily(1);
+    DropAtSolution(0);
+    Settle();
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    ASSERT_TRUE(h.Tap("StayButton"));
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_FALSE(InTray(0));  // the piece stays where it was put
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    h.Back();  // the back key on the question is a stay
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(h.Tap("LeaveButton"));
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+TEST_F(ChallengePlay, TheBackKeyLeavesAPuzzleWithNothingPlacedAtOnce) {
+    OpenDaily(1);
+    h.Back();
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 1);
+}
