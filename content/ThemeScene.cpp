@@ -14,6 +14,7 @@
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/SceneFlow.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -31,6 +32,7 @@ using content::AddPriceTag;
 using content::Label;
 using content::Make;
 using content::Picture;
+using content::RequireChild;
 using content::RoundButton;
 using content::SceneCanvas;
 using content::Stretched;
@@ -103,6 +105,25 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
 
 }  // namespace
 
+// The notice leads on to the shop: OK on the left, the shop's button beside it.
+void AddShopButton(GameObject* notice) {
+    GameObject* frame = RequireChild(*notice, "Frame");
+    GameObject* ok = RequireChild(*notice, "Frame/CloseBtn");
+    if (!frame || !ok) return;
+    ok->rectTransform().sizeDelta({320, 150});
+    ok->rectTransform().anchoredPosition(ok->rectTransform().anchoredPosition() + engine::Vec2{-180, 0});
+    engine::Button* shop =
+        AddButton(frame, {.name = "ShopBtn",
+                          .style = "Orange",
+                          .label = "Shop",
+                          .at = ok->rectTransform().anchoredPosition() + engine::Vec2{360, 0},
+                          .size = {320, 150}});
+    shop->onClick.AddListener(std::function<void()>([notice] {
+        notice->SetActive(false);
+        ShopDialog::ShowDialog(nullptr);
+    }));
+}
+
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
@@ -145,6 +166,7 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
                                                                 .title = "Oops!",
                                                                 .message = "Not enough coins",
                                                                 .buttonName = "CloseBtn"});
+    AddShopButton(levelState->CoinsNotEnoughPanel.Get());
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
