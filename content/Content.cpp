@@ -71,4 +71,12 @@ std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path
     return roots;
 }
 
+std::string BackdropOf(std::string_view scene) {
+    static constexpr const char* kThemeBackdrops[] = {"Grass", "Sand", "Ice", "Space"};
+    const int index = SceneNames::BuildIndexOf(scene);
+    if (index >= 1 && index <= 4)
+        return std::string("Sprites/Themes/") + kThemeBackdrops[index - 1] + "/Background";
+    return "Sprites/Home/Background";
+}
+
 }  // namespace content
