@@ -16,6 +16,7 @@
 #include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "challenge/CompletedChallengeDialog.h"
+#include "challenge/LeavePuzzleDialog.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
@@ -231,6 +232,21 @@ std::unique_ptr<GameObject> BuildWinGuideDialog() {
     return std::move(built.root);
 }
 
+std::unique_ptr<GameObject> BuildLeavePuzzleDialog() {
+    DialogDef def{.name = "LeavePuzzleDialog", .title = "Leave?", .frameSize = {860, 760}};
+    def.buttons = {{"StayButton", "Orange", "Stay", "", {-190, -220}, {320, 150}},
+                   {"LeaveButton", "Green", "Leave", "", {190, -220}, {320, 150}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<Level::LeavePuzzleDialog>(built);
+    Words(built.frame, "Message", {0, 60}, {760, 260},
+          "Leave this puzzle?\nThe pieces you placed\nwill be lost.", 60);
+    dialog->stayButton = built.button("StayButton");
+    dialog->leaveButton = built.button("LeaveButton");
+    dialog->closeButton = built.button("CloseButton");
+    return std::move(built.root);
+}
+
 std::unique_ptr<GameObject> BuildWinDialog() {
     DialogDef def{.name = "WinDialog", .title = "Solved!"};
     def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
@@ -414,6 +430,7 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "ChallengeUnlockDialog", BuildChallengeUnlockDialog);
     engine::Resources::RegisterTemplate(folder + "WinGuideDialog", BuildWinGuideDialog);
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
+    engine::Resources::RegisterTemplate(folder + "LeavePuzzleDialog", BuildLeavePuzzleDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
     engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
