@@ -95,6 +95,9 @@ class MainGameController : public MonoSingleton<MainGameController> {
     void ShowGameEnd();
     void ReportGameOver() const;
     void ResetGame();
+    // The level's target is reached: no end of the game is pending any more, and the tray takes no
+    // more touches, while the win dialog is up.
+    void StopForWin();
 
     // The save file: the game in progress is written, a game that is over empties it.
     void SaveOrClearGame();
