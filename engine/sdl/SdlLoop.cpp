@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -216,6 +217,7 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
         lastStart = start;
         world.Step(frame);
         lastFrame = frame;
+        if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.

@@ -31,7 +31,7 @@ add_test(NAME e2e.HeadlessScriptFromStandardInput
          COMMAND bash -c "set -euo pipefail
                           '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-headless --script - \
                               < '${CMAKE_CURRENT_SOURCE_DIR}/e2e/headless.txt' 2> headless.log \
-                              | '$<TARGET_FILE:bp_check_dump>' SandTheme 2
+                              | '$<TARGET_FILE:bp_check_dump>' GrassTheme 2
                           grep -q 'script line 3: unknown command' headless.log
                           grep -q 'script line 5: screenshot is unavailable' headless.log"
          WORKING_DIRECTORY ${BP_E2E_DIR})
