@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "board/ArcadeBot.h"
+#include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/FrameStats.h"
 #include "engine/Harness.h"
 #include "engine/InputRecorder.h"
 #include "engine/Log.h"
@@ -179,6 +181,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (!o.record.empty()) recorder = std::make_unique<engine::InputRecorder>(world, o.record, seed, scene);
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
+    if (o.challenge) Level::LevelController::levelToOpen = *o.challenge;
     engine::SceneManager::LoadScene(scene);
     if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
@@ -196,8 +199,16 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (sdl) {
         sdl->Run(world, beforeFrame);
     } else {
-        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds)
+        engine::FrameStats stats;  // headless frames draw nothing: their time is all update
+        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds) {
+            const auto start = std::chrono::steady_clock::now();
             world.Step(engine::World::kFrameSeconds);
+            stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0);
+        }
+        if (o.log && stats.frames() > 0) {
+            RunLog(stats.Summary());
+            RunLog(stats.Split());
+        }
     }
     world.NotifyQuit();
     if (recorder) {

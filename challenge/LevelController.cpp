@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/BurloWidgetCreateCtrl.h"
 #include "board/WidgetShadow.h"
@@ -12,6 +13,7 @@
 #include "challenge/DailyChallenge.h"
 #include "challenge/LevelFile.h"
 #include "challenge/LevelSequence.h"
+#include "challenge/TrayLayout.h"
 #include "challenge/Widget.h"
 #include "challenge/WidgetArrange.h"
 #include "challenge/WinDialog.h"
@@ -35,8 +37,24 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    const DailyChallenge::Opening opening = DailyChallenge::OpenScene();
-    if (!InitLevel(opening.levelId)) LoadSceneUtil::LoadScene(SceneNames::Main);
+    int32_t id = 0;
+    if (levelToOpen) {
+        id = *std::exchange(levelToOpen, std::nullopt);
+    } else {
+        id = DailyChallenge::OpenScene().levelId;
+    }
+    if (!InitLevel(id)) LoadSceneUtil::LoadScene(SceneNames::Main);
+}
+
+std::vector<engine::Rect> LevelController::TrayRects() const {
+    const engine::Vec2 tray =
+        widgetParentTransform ? widgetParentTransform->rectTransform().localPosition() : engine::Vec2{};
+    const float cell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    std::vector<engine::Rect> rects;
+    for (const auto& widget : widgets)
+        rects.push_back(widget ? TrayPieceRect(widget->id, tray + widget->oldPosition, cell)
+                               : engine::Rect{});
+    return rects;
 }
 
 engine::Vec2 LevelController::BoardPosition() const {

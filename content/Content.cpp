@@ -15,6 +15,8 @@
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "economy/AdsDump.h"
+#include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -43,10 +45,13 @@ void RegisterContent() {
     engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
                                    BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
     });
 }
 
