@@ -126,22 +126,26 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
 int RunGame(const RunOptions& o, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+    // The SDL side outlives the world: the world's audio backend plays through it. The first
+    // scene's backdrop, the longest part of the first frame, decodes from here on.
+    std::optional<engine::sdl::SdlLoop> sdl;
+    if (o.mode != Mode::Headless) {
+        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
+                                            !o.script.empty() || !o.record.empty(), started});
+        if (const engine::Sprite* backdrop = engine::Resources::LoadSprite(content::BackdropOf(o.scene)))
+            if (backdrop->file.extension() == ".png") sdl->Prefetch({backdrop->file});
+    }
     engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
     // Every way out of the run below stores what is unsaved and folds the journal back in.
     struct CloseSettings {
         ~CloseSettings() { engine::StoredSettings::Close(); }
     } closeSettings;
-    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
     const std::string platform =
         o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
     if (platform != "none") desktop::DesktopInterop::Install(engine::DataFolder::Path());
 
-    // The SDL side outlives the world: the world's audio backend plays through it.
-    std::optional<engine::sdl::SdlLoop> sdl;
-    if (o.mode != Mode::Headless)
-        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
-                                            !o.script.empty() || !o.record.empty(), started});
     engine::World world;
     content::RegisterContent();
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {

@@ -8,6 +8,7 @@
 #include "board/GameModel.h"
 #include "board/MainGameController.h"
 #include "board/MainGameUIController.h"
+#include "board/PlacementFeedback.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
@@ -45,7 +46,8 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
-constexpr int kTopBarLayer = 1;  // above the board screen's own layer, below dialogs (100)
+constexpr int kTopBarLayer = 1;    // above the board screen's own layer, below dialogs (100)
+constexpr int kFeedbackLayer = 2;  // the landing's words, above the top bar
 
 void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
@@ -143,6 +145,18 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
+
+    // The landing's words, above the falling blocks and the top bar.
+    GameObject* words = Stretched("Feedback", canvas);
+    words->AddComponent<engine::Canvas>()->sortingOrder(kFeedbackLayer);
+    auto* feedback = words->AddComponent<PlacementFeedback>();
+    feedback->layer = words;
+    feedback->scorePopupPre = engine::Resources::LoadTemplate(kScorePopupTemplate);
+    feedback->praisePre = engine::Resources::LoadTemplate(kPraiseTemplate);
+    feedback->newBestPre = engine::Resources::LoadTemplate(kNewBestTemplate);
+    feedback->praiseAt = {0, kBoardY + 120};
+    feedback->newBestAt = {-300, kTopBarY - 50};
+    board->placementFeedback = feedback;
 }
 
 void RegisterThemeScenes() {

@@ -142,6 +142,10 @@ void SdlLoop::StartAudio(World& world) {
     if (auto backend = SdlAudioBackend::Open()) world.audio().SetBackend(std::move(backend));
 }
 
+void SdlLoop::Prefetch(const std::vector<std::filesystem::path>& files) {
+    impl_->decoder.Prefetch(files);
+}
+
 void SdlLoop::Prefetch(World& world) {
     std::vector<std::filesystem::path> files;
     Impl& s = *impl_;
@@ -150,7 +154,7 @@ void SdlLoop::Prefetch(World& world) {
         if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
             std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
             files.push_back(cmd.sprite->file);
-    s.decoder.Prefetch(std::move(files));
+    s.decoder.Prefetch(files);
 }
 
 void SdlLoop::Impl::DrawFrame(World& world) {
