@@ -76,7 +76,8 @@ std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path
 
 std::string BackdropOf(std::string_view scene) {
     static constexpr const char* kThemeBackdrops[] = {"Grass", "Sand", "Ice", "Space"};
-    const int index = SceneNames::BuildIndexOf(scene);
+    // The loading screen's destination is a board of the first theme.
+    const int index = scene == SceneNames::PlayScene ? 1 : SceneNames::BuildIndexOf(scene);
     if (index >= 1 && index <= 4)
         return std::string("Sprites/Themes/") + kThemeBackdrops[index - 1] + "/Background";
     return "Sprites/Home/Background";

@@ -360,11 +360,11 @@ engine::Image* IconOf(engine::Button* button) {
 }
 
 std::unique_ptr<GameObject> BuildPauseDialog() {
-    DialogDef def{.name = std::string(PauseDialog::kName), .title = "Paused"};
+    DialogDef def{.name = std::string(PauseDialog::kName), .title = "Paused", .frameSize = {900, 980}};
     def.buttons = {
-        {"Continue", "Green", "Continue", "Play", {0, -20}, {560, 160}},
-        {"Retry", "Orange", "Retry", "Retry", {-200, -300}},
-        {"Home", "Orange", "Home", "Home", {200, -300}},
+        {"Continue", "Green", "Continue", "Play", {0, -30}, {560, 160}},
+        {"Retry", "Orange", "Retry", "Retry", {-200, -270}},
+        {"Home", "Orange", "Home", "Home", {200, -270}},
         {"Close", "Red", "", "Close", {def.frameSize.x / 2 - 40, def.frameSize.y / 2 - 40}, {120, 120}}};
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<PauseDialog>(built);
@@ -372,8 +372,8 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     dialog->retryButton = built.button("Retry");
     dialog->homeButton = built.button("Home");
     dialog->backButton = built.button("Close");
-    dialog->soundButton = AddSwitch(built.frame, "SoundButton", "Sound", "SoundOn", {-160, 270});
-    dialog->musicButton = AddSwitch(built.frame, "MusicButton", "Music", "MusicOn", {160, 270});
+    dialog->soundButton = AddSwitch(built.frame, "SoundButton", "Sound", "SoundOn", {-160, 230});
+    dialog->musicButton = AddSwitch(built.frame, "MusicButton", "Music", "MusicOn", {160, 230});
     dialog->soundImage = IconOf(dialog->soundButton.Get());
     dialog->musicImage = IconOf(dialog->musicButton.Get());
     dialog->SoundOnImg = engine::Resources::LoadSprite("Sprites/Icons/SoundOn");
@@ -422,7 +422,7 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
 // The tip before the arcade board's paid refresh: its frame pops in, OK pays and replaces the pieces.
 std::unique_ptr<GameObject> BuildTipPanel() {
     auto root = GameObject::CreateDetached("TipPanel");
-    root->rectTransform().Stretch();
+    root->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
     root->AddComponent<engine::Canvas>()->sortingOrder(kDialogSortingOrder);
     Picture(Stretched("Background", root.get()), "Sprites/Dialog/Dim", kSolid)
         ->alpha(Dialog::kShownBackgroundAlpha);
