@@ -27,6 +27,7 @@ namespace Level {
 
 namespace {
 constexpr float kDoneLevelDelay = 0.2f;
+constexpr float kFinishedShapeBeat = 0.8f;  // the solved figure alone on screen before the dialog
 constexpr float kPreviewFadeSeconds = 0.05f;
 constexpr float kHintTurnDegrees = 45;
 constexpr engine::Vec2 kHintStartShift{-100, 100};
@@ -249,10 +250,15 @@ void LevelController::DoneLevel() {
     if (!round_) return;
     const std::optional<DailyChallenge::Finish> finish = round_->DoneLevel();
     if (!finish) return;
-    if (finish->isDayComplete)
-        CompletedChallengeDialog::ShowDialog(DailyChallenge::kWinAward);
-    else
-        WinDialog::ShowDialog(DailyChallenge::kWinAward);
+    // The finish is paid and counted at once; the dialog waits a beat, so the player sees the shape
+    // they filled before it is covered.
+    const bool dayComplete = finish->isDayComplete;
+    engine::Routines::After(*this, kFinishedShapeBeat, [dayComplete] {
+        if (dayComplete)
+            CompletedChallengeDialog::ShowDialog(DailyChallenge::kWinAward);
+        else
+            WinDialog::ShowDialog(DailyChallenge::kWinAward);
+    });
 }
 
 std::vector<Scene::Widget*> LevelController::allWidget() const {

@@ -19,12 +19,15 @@
 #include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "challenge/CompletedChallengeDialog.h"
+#include "challenge/LeavePuzzleDialog.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
+#include "economy/IapRow.h"
 #include "economy/LoseDialog.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -236,6 +239,21 @@ std::unique_ptr<GameObject> BuildWinGuideDialog() {
     return std::move(built.root);
 }
 
+std::unique_ptr<GameObject> BuildLeavePuzzleDialog() {
+    DialogDef def{.name = "LeavePuzzleDialog", .title = "Leave?", .frameSize = {860, 760}};
+    def.buttons = {{"StayButton", "Orange", "Stay", "", {-190, -220}, {320, 150}},
+                   {"LeaveButton", "Green", "Leave", "", {190, -220}, {320, 150}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<Level::LeavePuzzleDialog>(built);
+    Words(built.frame, "Message", {0, 60}, {760, 260},
+          "Leave this puzzle?\nThe pieces you placed\nwill be lost.", 60);
+    dialog->stayButton = built.button("StayButton");
+    dialog->leaveButton = built.button("LeaveButton");
+    dialog->closeButton = built.button("CloseButton");
+    return std::move(built.root);
+}
+
 std::unique_ptr<GameObject> BuildWinDialog() {
     DialogDef def{.name = "WinDialog", .title = "Solved!"};
     def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
@@ -442,6 +460,70 @@ std::unique_ptr<GameObject> BuildTipPanel() {
     };
     return root;
 }
+
+// One product row of the shop: a cream plank with the coin pile and the amount on the left and the
+// buy button with the price on the right.
+constexpr Vec2 kShopRowSize{820, 180};
+
+std::unique_ptr<GameObject> BuildIapRow() {
+    auto row = GameObject::CreateDetached("IapRow");
+    row->rectTransform().sizeDelta(kShopRowSize);
+    Picture(row.get(), "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("CoinIcon", row.get(), {-330, 0}, {110, 110}), "Sprites/Icons/Coin");
+    auto* iap = row->AddComponent<IapRow>();
+    iap->numCoinsText = Label(row.get(), {.name = "NumCoins",
+                                          .at = {-80, 0},
+                                          .size = {380, 110},
+                                          .fontSize = 58,
+                                          .align = engine::Text::Align::Left,
+                                          .color = kInk,
+                                          .outlineWidth = 0});
+    iap->numCoinsText->rectTransform().anchoredPosition({-70, 0});
+    engine::Button* buy = AddButton(
+        row.get(),
+        {.name = "BuyButton", .style = "Green", .label = "$0.00", .at = {250, 0}, .size = {280, 130}});
+    iap->buyButton = buy;
+    iap->priceText = Require<engine::Text>(*buy->gameObject(), "Label", "Text");
+    return row;
+}
+
+std::unique_ptr<GameObject> BuildShopDialog() {
+    DialogDef def{.name = "ShopDialog", .title = "Shop", .frameSize = {940, 1420}};
+    def.buttons = {CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* shop = AttachDialog<ShopDialog>(built);
+
+    // The balance, on a plank under the ribbon.
+    GameObject* balance = Make("Balance", built.frame, {0, 480}, {420, 120});
+    Picture(balance, "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("CoinIcon", balance, {-140, 0}, {90, 90}), "Sprites/Icons/Coin");
+    shop->coinText = Words(balance, "CoinText", {40, 0}, {280, 100}, "0", 72, kScoreInk);
+
+    shop->iapItemsParent = Make("Items", built.frame, {0, -110}, {kShopRowSize.x, 1000});
+    shop->rowTemplate = engine::Resources::LoadTemplate("Prefabs/Shop/IapRow");
+    shop->rowTop = 400;
+    shop->rowSpacing = 200;
+
+    // Coins for a video: the last row, moved under the product rows when the shop fills them.
+    GameObject* video = Make("AdItem", built.frame, {}, kShopRowSize);
+    Picture(video, "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("PlayIcon", video, {-330, 0}, {100, 100}), "Sprites/Icons/Play");
+    Label(video, {.name = "Offer",
+                  .at = {-70, 0},
+                  .size = {380, 110},
+                  .fontSize = 58,
+                  .text = "100  Coins",
+                  .align = engine::Text::Align::Left,
+                  .color = kInk,
+                  .outlineWidth = 0});
+    shop->adItem = video;
+    shop->videoButton = AddButton(
+        video, {.name = "BuyVideo", .style = "Orange", .label = "Watch", .at = {250, 0}, .size = {280, 130}});
+    shop->closeButton = built.button("CloseButton");
+    shop->coinPre = engine::Resources::LoadTemplate("Dialog/CoinPre");
+    return std::move(built.root);
+}
+
 }  // namespace
 
 void RegisterDialogContent() {
@@ -451,12 +533,15 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "ChallengeUnlockDialog", BuildChallengeUnlockDialog);
     engine::Resources::RegisterTemplate(folder + "WinGuideDialog", BuildWinGuideDialog);
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
+    engine::Resources::RegisterTemplate(folder + "LeavePuzzleDialog", BuildLeavePuzzleDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
     engine::Resources::RegisterTemplate(folder + std::string(PauseDialog::kName), BuildPauseDialog);
     engine::Resources::RegisterTemplate(folder + std::string(SettingDialog::kName), BuildSettingDialog);
     engine::Resources::RegisterTemplate("Dialog/TipPanel", BuildTipPanel);
     engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
+    engine::Resources::RegisterTemplate("Prefabs/Shop/IapRow", BuildIapRow);
+    engine::Resources::RegisterTemplate(folder + "ShopDialog", BuildShopDialog);
     const std::string panels(DialogBlock::kTemplateFolder);
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kLockPopup),
                                         BuildLockChallengePopup);

@@ -37,12 +37,15 @@ class ChallengePlay : public ChallengeScene {
         const auto index = controller().round()->board().IndexOf(cell);
         return controller().allWood.at(*index)->type;
     }
+    // Every piece to its place; then the beat in which the solved figure stands alone on screen.
     void SolveAll() {
         for (size_t i = 0; i < controller().widgets.size(); ++i) {
             DropAtSolution(i);
             Settle();
         }
+        h.StepSeconds(kFinishedShapeBeat);
     }
+    static constexpr float kFinishedShapeBeat = 0.8f;
 };
 
 TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
@@ -150,7 +153,13 @@ TEST_F(ChallengePlay, ResetSendsEveryPlacedPieceHomeAndFreesTheBoard) {
 TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowingPuzzle) {
     Keys::NextLevelId.Set(1);
     OpenDaily(1);
-    SolveAll();
+    for (size_t i = 0; i < controller().widgets.size(); ++i) {
+        DropAtSolution(i);
+        Settle();
+    }
+    EXPECT_EQ(UserData::Money(), 110);   // paid at once,
+    EXPECT_FALSE(Showing("WinDialog"));  // but the solved figure is seen first
+    h.StepSeconds(kFinishedShapeBeat);
     EXPECT_TRUE(controller().round()->IsCompleted());
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(Keys::PlayLevelId.Get(), 2);
@@ -279,3 +288,40 @@ TEST_F(ChallengePlay, TheDumpShowsTheFigureAndThePieces) {
 }
 
 }  // namespace
+
+// The back key leaves an untouched puzzle at once, but asks first when pieces lie on the board.
+TEST_F(ChallengePlay, TheBackKeyAsksBeforeThrowingPlacedPiecesAway) {
+    OpenDaily(1);
+    DropAtSolution(0);
+    Settle();
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    ASSERT_TRUE(h.Tap("StayButton"));
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_FALSE(InTray(0));  // the piece stays where it was put
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    h.Back();  // the back key on the question is a stay
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(h.Tap("LeaveButton"));
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+TEST_F(ChallengePlay, TheBackKeyLeavesAPuzzleWithNothingPlacedAtOnce) {
+    OpenDaily(1);
+    h.Back();
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 1);
+}

@@ -145,3 +145,21 @@ add_test(NAME e2e.FreshStartWalkthrough
                           test ! -e walk_after_exit.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.FreshStartWalkthrough PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+# The economy from a fresh data folder through the desktop platform layer: the hint below 60 coins
+# opens the shop, a pack bought from the desktop store pays once, the shop's video pays 100 coins.
+add_test(NAME e2e.ShopPurchaseAndVideo
+         COMMAND bash -c "set -euo pipefail; rm -rf data-economy economy_*.png economy_*.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-economy \
+                              --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/economy_play.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_shop_from_hint.png economy_video.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_waiting.png economy_bought.png
+                          grep -q 'ShopDialog' economy_shop_from_hint.json
+                          grep -q '\"coins\": 40,' economy_shop_from_hint.json
+                          grep -q '\"coins\": 340,' economy_bought.json
+                          grep -q '\"sku\": \"coin_2\"' economy_bought.json
+                          grep -q '\"showing\": true' economy_video.json
+                          grep -q '\"coins\": 440,' economy_after_video.json
+                          grep -q '\"category\":\"purchase_coins\".*\"label\":\"300\"' data-economy/analytics.jsonl"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.ShopPurchaseAndVideo PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
