@@ -13,6 +13,7 @@
 #include "content/Content.h"
 #include "content/LevelStart.h"
 #include "content/StorageNotice.h"
+#include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/FrameStats.h"
@@ -65,6 +66,7 @@ class RunControl {
 
     bool BeforeFrame(float lastFrameSeconds) {
         elapsed_ += lastFrameSeconds;
+        if (engine::Application::quitRequested()) return false;  // the player chose to leave
         if (o_.frames && frames_ >= *o_.frames) return false;
         if (o_.seconds && elapsed_ >= *o_.seconds - 1e-6) return false;
         if (runner_) {
@@ -136,22 +138,26 @@ int RunGame(const RunOptions& options, const char* argv0) {
     if (o.level) o.scene = std::string(content::EnterLevel(*o.level));
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+    // The SDL side outlives the world: the world's audio backend plays through it. The first
+    // scene's backdrop, the longest part of the first frame, decodes from here on.
+    std::optional<engine::sdl::SdlLoop> sdl;
+    if (o.mode != Mode::Headless) {
+        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
+                                            !o.script.empty() || !o.record.empty(), started});
+        if (const engine::Sprite* backdrop = engine::Resources::LoadSprite(content::BackdropOf(o.scene)))
+            if (backdrop->file.extension() == ".png") sdl->Prefetch({backdrop->file});
+    }
     engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
     // Every way out of the run below stores what is unsaved and folds the journal back in.
     struct CloseSettings {
         ~CloseSettings() { engine::StoredSettings::Close(); }
     } closeSettings;
-    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
     const std::string platform =
         o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
     if (platform != "none") desktop::DesktopInterop::Install(engine::DataFolder::Path());
 
-    // The SDL side outlives the world: the world's audio backend plays through it.
-    std::optional<engine::sdl::SdlLoop> sdl;
-    if (o.mode != Mode::Headless)
-        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
-                                            !o.script.empty() || !o.record.empty(), started});
     engine::World world;
     content::RegisterContent();
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {

@@ -5,14 +5,16 @@
 namespace content {
 
 const std::vector<int32_t>& LevelTargets() {
+    // Each target serves three levels: one step of the table is a change a player can feel, and
+    // the bot's measurement tells it apart from chance.
     static const std::vector<int32_t> table = {// 1-15, grass (8 x 8)
-                                               4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11,
+                                               3, 3, 3, 5, 5, 5, 7, 7, 7, 9, 9, 9, 12, 12, 12,
                                                // 16-30, sand (10 x 10)
-                                               30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58,
+                                               28, 28, 28, 36, 36, 36, 44, 44, 44, 52, 52, 52, 60, 60, 60,
                                                // 31-45, ice (8 x 8)
-                                               18, 18, 19, 19, 20, 20, 21, 21, 22, 22, 23, 24, 25, 26, 27,
+                                               16, 16, 16, 19, 19, 19, 22, 22, 22, 25, 25, 25, 29, 29, 29,
                                                // 46-56, space (10 x 10)
-                                               80, 84, 88, 92, 96, 100, 104, 108, 112, 116, 120};
+                                               80, 80, 80, 90, 90, 90, 100, 100, 100, 115, 115};
     return table;
 }
 

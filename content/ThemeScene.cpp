@@ -15,6 +15,7 @@
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/SceneFlow.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -32,6 +33,7 @@ using content::AddPriceTag;
 using content::Label;
 using content::Make;
 using content::Picture;
+using content::RequireChild;
 using content::RoundButton;
 using content::SceneCanvas;
 using content::Stretched;
@@ -92,6 +94,9 @@ GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
                                            .fontSize = 54,
                                            .align = engine::Text::Align::Left});
 
+    // The pause button below the best score.
+    screen.pauseButton = AddButton(bar, content::RoundButton("PauseButton", {-440, -62}, "Pause", 104));
+
     // The board-size emblem above the running score in the middle.
     GameObject* emblem = Make("MidImage", bar, {0, 80}, {110, 110});
     screen.midImage = Picture(emblem, "Sprites/UI/Emblems/Ten");
@@ -106,8 +111,14 @@ GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     return best;
 }
 
-void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board) {
+void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board, bool shadedBed) {
     GameObject* tray = Make("Tray", ui, {0, kTrayY}, {1080, 0});
+    // The desert's pale sand leaves the light wooden pieces with little to stand out against; a
+    // shaded bed under the tray gives them the contrast the other boards' backdrops give.
+    if (shadedBed)
+        Picture(Make("TrayBed", tray, {0, -70}, {1040, 320}), "Sprites/UI/Buttons/WoodPlank",
+                {.sliced = true})
+            ->color(engine::Color::Rgb(0x5a3418, 0.8f));
     const std::array<const char*, 3> names = {"Obj1", "Obj2", "Obj3"};
     for (size_t slot = 0; slot < 3; ++slot) {
         const float x = (static_cast<float>(slot) - 1) * kTraySlotX;
@@ -124,6 +135,25 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
 }
 
 }  // namespace
+
+// The notice leads on to the shop: OK on the left, the shop's button beside it.
+void AddShopButton(GameObject* notice) {
+    GameObject* frame = RequireChild(*notice, "Frame");
+    GameObject* ok = RequireChild(*notice, "Frame/CloseBtn");
+    if (!frame || !ok) return;
+    ok->rectTransform().sizeDelta({320, 150});
+    ok->rectTransform().anchoredPosition(ok->rectTransform().anchoredPosition() + engine::Vec2{-180, 0});
+    engine::Button* shop =
+        AddButton(frame, {.name = "ShopBtn",
+                          .style = "Orange",
+                          .label = "Shop",
+                          .at = ok->rectTransform().anchoredPosition() + engine::Vec2{360, 0},
+                          .size = {320, 150}});
+    shop->onClick.AddListener(std::function<void()>([notice] {
+        notice->SetActive(false);
+        ShopDialog::ShowDialog(nullptr);
+    }));
+}
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     content::AddPersistentObjects();
@@ -165,12 +195,13 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     // In Levels the target display stands where Arcade shows the best score.
     levelState->ArcadeTarget = BuildTopBar(ui, *screen);
     BuildLevelTarget(levelState->ArcadeTarget->parent(), themeName, *levelState);
-    BuildTray(ui, *screen, *board);
+    BuildTray(ui, *screen, *board, themeName == "Sand");
     // What the refresh shows when the balance is below its price.
     levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
                                                                 .title = "Oops!",
                                                                 .message = "Not enough coins",
                                                                 .buttonName = "CloseBtn"});
+    AddShopButton(levelState->CoinsNotEnoughPanel.Get());
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);

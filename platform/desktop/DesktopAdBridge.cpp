@@ -60,13 +60,13 @@ std::unique_ptr<engine::JavaClass> MakeDesktopAdBridge() {
              [placements](const JavaArgs& a) {
                  const int32_t id = IntArg(a, 0);
                  if (!engine::World::Exists() || !placements->loaded.contains(id)) return Answer{};
-                 const bool started = PlaceholderVideo::Play("Sponsored Video",
-                                                             PlaceholderVideo::kRewardedSeconds, [id](bool) {
-                                                                 const std::string view = std::to_string(id);
-                                                                 Post(0, "OnAdRewarded", view);
-                                                                 Post(0, "OnAdClosed", view);
-                                                                 Post(0, "OnVideoClosed");
-                                                             });
+                 const bool started =
+                     PlaceholderVideo::Play("Sponsored", PlaceholderVideo::kRewardedSeconds, [id](bool) {
+                         const std::string view = std::to_string(id);
+                         Post(0, "OnAdRewarded", view);
+                         Post(0, "OnAdClosed", view);
+                         Post(0, "OnVideoClosed");
+                     });
                  if (started) {
                      placements->loaded.erase(id);
                      Post(0, "OnVideoShown");

@@ -34,7 +34,7 @@ class DesktopAd : public ads::Ad {
         loaded_ = false;
         const bool rewarded = kind_ == ads::AdKind::RewardedVideo;
         const bool started = PlaceholderVideo::Play(
-            rewarded ? "Sponsored Video" : "Advertisement",
+            rewarded ? "Sponsored" : "Advertisement",
             rewarded ? PlaceholderVideo::kRewardedSeconds : PlaceholderVideo::kInterstitialSeconds,
             [this, alive = alive_, rewarded](bool watched) {
                 if (!*alive) return;

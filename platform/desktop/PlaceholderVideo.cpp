@@ -85,7 +85,7 @@ void PlaceholderVideo::Build(const std::string& title) {
     root->AddComponent<engine::Canvas>()->sortingOrder(900);
     GameObject* cover = Piece("Cover", root, {}, {});
     cover->rectTransform().Stretch();
-    Art(cover, "Sprites/Dialog/Dim", false, true)->alpha(0.92f);
+    Art(cover, "Sprites/Dialog/Dim", false, true)->alpha(0.97f);
 
     GameObject* frame = Piece("Frame", root, {0, 120}, {920, 1160});
     Art(frame, "Sprites/Dialog/Frame", true, true);

@@ -16,6 +16,7 @@
 #include "economy/LoseDialog.h"
 #include "engine/Files.h"
 #include "platform/AndroidAPI.h"
+#include "screens/Dialog.h"
 #include "tests/board/BoardScene.h"
 #include "tests/support/RecordingPlatform.h"
 
@@ -268,6 +269,17 @@ TEST_F(BoardGameEnd, AThousandPointGameUnlocksTheChallengeOnce) {
     EXPECT_EQ(Core::Keys::LockChallenge.Get(), 0);
     EXPECT_NE(engine::Harness::Find("ChallengeUnlockDialog(Clone)"), nullptr);
     EXPECT_FALSE(LoseDialog::Instance());
+}
+
+TEST_F(BoardPlay, TheNotEnoughCoinsNoticeLeadsToTheShop) {
+    Load(2);
+    UserData::Money(59);
+    h.Tap("RefreshBtn");
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(h.Tap("ShopBtn"));
+    h.StepSeconds(1);
+    EXPECT_EQ(engine::Harness::Find("CoinsNotEnoughPanel"), nullptr);
+    EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog"));
 }
 
 TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
