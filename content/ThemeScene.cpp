@@ -67,6 +67,9 @@ void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
                                           .fontSize = 54,
                                           .align = engine::Text::Align::Left});
 
+    // The pause button below the best score.
+    screen.pauseButton = AddButton(bar, content::RoundButton("PauseButton", {-440, -62}, "Pause", 104));
+
     // The board-size emblem above the running score in the middle.
     GameObject* emblem = Make("MidImage", bar, {0, 80}, {110, 110});
     screen.midImage = Picture(emblem, "Sprites/UI/Emblems/Ten");

@@ -325,3 +325,35 @@ TEST_F(ChallengePlay, TheBackKeyLeavesAPuzzleWithNothingPlacedAtOnce) {
     EXPECT_FALSE(Showing("LeavePuzzleDialog"));
     EXPECT_EQ(*homeLoads, 1);
 }
+
+// Each hint's see-through copy carries a light edge round its own blocks: one line on every side of a
+// block that no other block of the same piece touches.
+TEST_F(ChallengePlay, EachHintedPieceHasItsOwnOutline) {
+    Keys::IsFirstPlayChallenge.Set(1);
+    UserData::Money(1000);
+    OpenDaily(13);
+    controller().Hint();
+    controller().Hint();
+    h.StepSeconds(1.2f);
+    int copies = 0;
+    engine::GameObject* board = engine::Harness::Find("Canvas/Board");
+    ASSERT_NE(board, nullptr);
+    for (size_t i = 0; i < board->childCount(); ++i) {
+        auto* copy = board->GetChild(i)->GetComponent<Level::Scene::Widget>();
+        if (!copy || !copy->isHint) continue;
+        ++copies;
+        size_t open = 0;
+        for (const auto& a : copy->blocks)
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                open += std::none_of(copy->blocks.begin(), copy->blocks.end(), [&](const auto& b) {
+                    return b->rowNum == a->rowNum + dr && b->columnNum == a->columnNum + dc;
+                });
+        size_t edges = 0;
+        engine::GameObject* moving = copy->moveChildRectTransform.Get();
+        for (size_t k = 0; k < moving->childCount(); ++k)
+            edges += moving->GetChild(k)->name() == "HintEdge";
+        EXPECT_EQ(edges, open) << "hint copy of piece " << copy->id;
+        EXPECT_GT(edges, 0u);
+    }
+    EXPECT_EQ(copies, 2);
+}
