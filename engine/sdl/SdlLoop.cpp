@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/FrameStats.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -273,6 +274,7 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
         lastFrame = frame;
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
         s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds);
+        if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.
