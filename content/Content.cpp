@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "board/BoardDump.h"
+#include "board/LevelDump.h"
 #include "challenge/ChallengeDump.h"
 #include "challenge/LevelController.h"
 #include "content/BoardContent.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
                                    BuildChallengeScene);
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("level", LevelDump);
     engine::ScriptDump::AddSection("wallet", WalletDump);
     engine::ScriptDump::AddSection("ads", AdsDump);
     engine::ScriptDump::AddSection("challenge", [] {
