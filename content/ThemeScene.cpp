@@ -56,7 +56,7 @@ constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialo
 // Levels show what is left to break where Arcade shows the best score: a crown and a heart of the
 // theme with their counts.
 void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextManager& levelState) {
-    GameObject* panel = Make("LevelTarget", bar, {-330, 40}, {400, 110});
+    GameObject* panel = Make("LevelTarget", bar, {-300, 40}, {400, 110});
     levelState.LevelsTarget = panel;
     struct Counter {
         const char* name;
