@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "board/ArcadeBot.h"
 #include "content/Content.h"
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
@@ -26,6 +25,8 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlLoop.h"
 #include "platform/desktop/DesktopInterop.h"
+#include "testsupport/StateDumps.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace app {
 namespace {
@@ -134,6 +135,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
                                             !o.script.empty() || !o.record.empty(), started});
     engine::World world;
     content::RegisterContent();
+    testsupport::RegisterStateDumps();
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

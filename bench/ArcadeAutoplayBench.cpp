@@ -3,7 +3,6 @@
 // falling blocks, game ends, dialogs and retries. Target: 2,000 placements per second or more.
 #include <benchmark/benchmark.h>
 
-#include "board/ArcadeBot.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/ThemeScene.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace {
 

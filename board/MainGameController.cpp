@@ -22,9 +22,7 @@
 #include "board/WidgetShadow.h"
 #include "board/WidgetSupplyRules.h"
 #include "board/Wood.h"
-#include "challenge/ChallengeUnlockDialog.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/Timer.h"
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
@@ -32,6 +30,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
+#include "engine/Wiring.h"
+#include "platform/Reg.h"
 #include "screens/MainController.h"
 
 namespace {
@@ -471,8 +471,11 @@ void MainGameController::ShowGameEnd() {
     GameDataSave::DataClear(gameModel);
     bool unlock = false;
     SaveHigherScore(unlock);
-    if (unlock)
-        ChallengeUnlockDialog::ShowDialog(score);
+    if (unlock && !ShowChallengeUnlock)
+        engine::Wiring::Mistake("no ChallengeUnlock dialog to end the game with",
+                                "set MainGameController::ShowChallengeUnlock in content/LayerLinks.cpp");
+    if (unlock && ShowChallengeUnlock)
+        ShowChallengeUnlock(score);
     else
         LoseDialog::ShowDialog(score);
 }

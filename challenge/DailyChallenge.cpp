@@ -5,8 +5,8 @@
 #include "challenge/GameController.h"
 #include "challenge/LevelSequence.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
+#include "platform/Reg.h"
 
 namespace Level {
 

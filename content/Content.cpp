@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <system_error>
 
-#include "board/BoardDump.h"
-#include "challenge/ChallengeDump.h"
-#include "challenge/LevelController.h"
 #include "content/BoardContent.h"
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/LayerLinks.h"
 #include "content/Layout.h"
 #include "content/PlaceholderScene.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ScriptDump.h"
 
 namespace content {
 
@@ -35,12 +32,7 @@ void RegisterContent() {
     RegisterChallengeTemplates();
     RegisterSoundContent();
     engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
-    engine::ScriptDump::AddSection("board", BoardDump);
-    engine::ScriptDump::AddSection("challenge", [] {
-        const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
-    });
+    ConnectLayers();
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopInterop.h"
 
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "platform/desktop/DesktopClasses.h"
 #include "platform/desktop/DesktopState.h"
 

@@ -6,18 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "board/AllTextManager.h"
-#include "board/BoardInvariants.h"
 #include "board/GameDataSave.h"
 #include "board/MainGameUIController.h"
 #include "board/WidgetShadow.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
 #include "economy/LoseDialog.h"
 #include "engine/Files.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "tests/board/BoardScene.h"
 #include "tests/support/RecordingPlatform.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "challenge/LevelSequence.h"
 #include "core/DailyReset.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
 #include "engine/Device.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
+#include "platform/Reg.h"
 #include "tests/support/RecordingPlatform.h"
 
 using namespace Level;

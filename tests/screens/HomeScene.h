@@ -11,13 +11,13 @@
 
 #include "content/ChallengeScene.h"
 #include "content/Content.h"
-#include "core/Reg.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "tests/support/TempFolder.h"
 
 class StartUpRecordingPlatform : public AndroidAPI {

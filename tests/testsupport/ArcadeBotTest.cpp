@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/ArcadeBot.h"
 #include "tests/board/BoardScene.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "board/ArcadeBot.h"
+#include "testsupport/ArcadeBot.h"
 
 #include <chrono>
 #include <functional>
 
-#include "board/BoardInvariants.h"
 #include "board/BurloWidget.h"
 #include "board/LineClearing.h"
 #include "board/MainGameController.h"
@@ -17,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Reg.h"
 #include "engine/AndroidInterop.h"
 #include "engine/Application.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 
 namespace {
 // A stand-in Android layer that records the calls it receives and answers from a table.

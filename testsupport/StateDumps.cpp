@@ -1,0 +1,19 @@
+#include "testsupport/StateDumps.h"
+
+#include "challenge/ChallengeDump.h"
+#include "challenge/LevelController.h"
+#include "engine/ScriptDump.h"
+#include "testsupport/BoardDump.h"
+
+namespace testsupport {
+
+void RegisterStateDumps() {
+    engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("challenge", [] {
+        const Level::LevelController* controller = Level::LevelController::Instance();
+        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
+                                                 : nlohmann::json();
+    });
+}
+
+}  // namespace testsupport
