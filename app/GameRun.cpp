@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "content/Content.h"
+#include "content/StorageNotice.h"
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
@@ -122,7 +123,12 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
 int RunGame(const RunOptions& o, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
+    // Every way out of the run below stores what is unsaved and folds the journal back in.
+    struct CloseSettings {
+        ~CloseSettings() { engine::StoredSettings::Close(); }
+    } closeSettings;
     engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
     const std::string platform =
         o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
@@ -174,6 +180,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
     engine::SceneManager::LoadScene(scene);
+    if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
     if (sdl) {
         sdl->Prefetch(world);  // the first scene's pictures decode while the video starts

@@ -10,8 +10,13 @@
 #include "engine/Resources.h"
 
 void AudioController::Awake() {
-    MonoSingleton<AudioController>::Awake();
-    if (!backgroundMusic) backgroundMusic = engine::Ref<AudioFade>(gameObject()->GetComponent<AudioFade>());
+    if (!backgroundMusic)
+        backgroundMusic = engine::Ref<AudioFade>(gameObject()->GetComponentInChildren<AudioFade>());
+    // Channels the layout left out are made here: two more sources on the controller's object.
+    if (!soundEffect)
+        soundEffect = engine::Ref<engine::AudioSource>(gameObject()->AddComponent<engine::AudioSource>());
+    if (!uiSound)
+        uiSound = engine::Ref<engine::AudioSource>(gameObject()->AddComponent<engine::AudioSource>());
 }
 
 bool AudioController::CheckBackgroundMusicIsExist(std::string_view name) const {

@@ -1,10 +1,15 @@
 #pragma once
 // AudioController: the general playback module, one global component with three channels — the
 // music (an AudioFade), sound effects and interface sounds — and a cache of preloaded clips looked up
-// by name. It lives on the persistent sound manager object, so every scene has it. Interface sounds
+// by name. The persistent sound manager adds it to its own object once, when it takes over, so every
+// scene has exactly one (a controller in a scene's copy of the manager would take the instance and
+// then vanish with the copy). Channels left empty are filled as it wakes: the AudioFade on its
+// object or below, and two sources of its own. Interface sounds
 // follow GameOptions.IsBtnSoundOn and the music GameOptions.IsBgMusicOn; effects consult no switch
 // here (SoundHelper does). Everything it plays is noted for the dump. A missing channel or clip is
-// logged and skipped.
+// logged and skipped. The music channel is the sound manager's, whose track follows the scene: a
+// track started here gives way to the scene's own at the manager's next frame, while fades, mute,
+// pause and stop act on whatever plays.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +22,7 @@ class AudioFade;
 
 class AudioController : public MonoSingleton<AudioController> {
   public:
-    engine::Ref<AudioFade> backgroundMusic;  // when left empty, the AudioFade on the same object
+    engine::Ref<AudioFade> backgroundMusic;  // when left empty, the AudioFade on its object or below
     engine::Ref<engine::AudioSource> soundEffect;
     engine::Ref<engine::AudioSource> uiSound;
     std::vector<const engine::AudioClip*> cacheAudioClips;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/AudioController.h"
 #include "audio/AudioFade.h"
 #include "core/GameOptions.h"
 #include "core/Keys.h"
@@ -43,6 +44,7 @@ void SoundManager::Awake() {
     instance = engine::Ref<SoundManager>(this);
     gameObject()->name(std::string(kPersistentName));
     engine::DontDestroyOnLoad(gameObject());
+    gameObject()->AddComponent<AudioController>();
     Played() = {};
     MirrorSwitchesIntoGameOptions();
 }

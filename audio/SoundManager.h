@@ -18,7 +18,9 @@
 //
 // Design: content/ puts an object "SoundManager" in every scene, as an editor would. The first one
 // to wake becomes the persistent "MainSoundManager" for the whole run; a later copy removes itself
-// as it wakes, before any of its sources do, so nothing is played twice. Each cue is a source on a
+// as it wakes, before any of its sources do, so nothing is played twice. That is why the manager
+// keeps its own instance rather than being a MonoSingleton: the instance is the first manager, not
+// the newest. The persistent manager also carries the run's one AudioController. Each cue is a source on a
 // child of the manager and restarts (never overlaps) when played again. The music is the AudioFade
 // of the first child: each frame the manager mutes it after "Music" and, when the active scene wants
 // the other track (MusicClips[0] for the scene at build position 0, MusicClips[1] elsewhere),

@@ -1,6 +1,6 @@
 #pragma once
 // Where the challenge's end-of-puzzle dialogs lead: home ("Main") or the challenge scene ("Game"),
-// which opens on the next puzzle of the day. A press plays the button cue first.
+// which opens on the next puzzle of the day. The dialogs play their own button cue.
 #include <string_view>
 
 namespace Level {

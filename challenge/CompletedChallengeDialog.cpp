@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "engine/ClickBindings.h"
 #include "engine/Routines.h"
@@ -31,6 +32,7 @@ void CompletedChallengeDialog::Show() {
 }
 
 void CompletedChallengeDialog::Back() {
+    SoundManager::NormalButtonClick();
     Level::LeaveFor(Level::kHomeSceneName);
 }
 
@@ -40,6 +42,8 @@ bool CompletedChallengeDialog::HandleBackEvent() {
 }
 
 void CompletedChallengeDialog::OnEnable() {
+    // The day's last challenge is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
     engine::Routines::After(*this, kCoinInterval, [this] { AddCoin(0); });
 }

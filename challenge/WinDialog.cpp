@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
@@ -26,12 +27,14 @@ void WinDialog::Show() {
 }
 
 void WinDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
     Level::LeaveFor(moreToday ? Level::kChallengeSceneName : Level::kHomeSceneName);
 }
 
 void WinDialog::Back() {
+    SoundManager::NormalButtonClick();
     Level::LeaveFor(Level::kHomeSceneName);
 }
 
@@ -41,6 +44,7 @@ bool WinDialog::HandleBackEvent() {
 }
 
 void WinDialog::OnEnable() {
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
 }
 

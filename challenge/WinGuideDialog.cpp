@@ -1,5 +1,6 @@
 #include "challenge/WinGuideDialog.h"
 
+#include "audio/SoundManager.h"
 #include "challenge/ChallengeSceneChange.h"
 #include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
@@ -18,11 +19,13 @@ void WinGuideDialog::ShowDialog() {
 }
 
 void WinGuideDialog::Next() {
+    SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     Level::LeaveFor(Level::kChallengeSceneName);
 }
 
 void WinGuideDialog::Back() {
+    SoundManager::NormalButtonClick();
     Level::LeaveFor(Level::kHomeSceneName);
 }
 
@@ -32,6 +35,8 @@ bool WinGuideDialog::HandleBackEvent() {
 }
 
 void WinGuideDialog::OnEnable() {
+    // The guide is won: the same fanfare as any other win.
+    SoundManager::WinButtonClick();
     engine::Bind(*this, kClicks);
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "audio/AudioController.h"
 #include "audio/AudioDump.h"
 #include "audio/AudioFade.h"
 #include "audio/SoundManager.h"
@@ -25,15 +24,13 @@ engine::Ref<AudioSource> AddSource(GameObject& manager, const std::string& name,
                                    const std::string& clipPath) {
     GameObject* holder = manager.AddChild(GameObject::CreateDetached(name));
     auto* source = holder->AddComponent<AudioSource>();
-    if (!clipPath.empty()) source->clip(engine::Resources::LoadAudioClip(clipPath));
+    source->clip(engine::Resources::LoadAudioClip(clipPath));
     return engine::Ref<AudioSource>(source);
 }
 
 std::unique_ptr<GameObject> BuildSoundManager() {
     auto root = GameObject::CreateDetached(std::string(SoundManager::kSceneObjectName));
     auto* manager = root->AddComponent<SoundManager>();
-    // Added after the manager, so that a copy, which removes itself as it wakes, never wakes it.
-    auto* controller = root->AddComponent<AudioController>();
 
     // The music comes first: the manager plays it on its first child.
     GameObject* music = root->AddChild(GameObject::CreateDetached("Music"));
@@ -54,10 +51,6 @@ std::unique_ptr<GameObject> BuildSoundManager() {
     manager->BlockPickUpSound = AddSource(*root, "BlockPickUpSound", effect + "block_pick_up");
     manager->BlockPutSound = AddSource(*root, "BlockPutSound", effect + "block_put");
     manager->LoseSound = AddSource(*root, "LoseSound", effect + "lose");
-
-    controller->backgroundMusic = engine::Ref<AudioFade>(fade);
-    controller->soundEffect = AddSource(*root, "SoundEffect", "");
-    controller->uiSound = AddSource(*root, "UISound", "");
     return root;
 }
 

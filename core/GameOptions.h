@@ -1,7 +1,8 @@
 #pragma once
 #include "core/Singleton.h"
 // Sound switches held in memory for the audio playback, all off at creation and never stored.
-// The player's own choices live in the stored settings ("Sound", "Music").
+// The player's own choices live in the stored settings ("Sound", "Music"); the sound manager copies
+// them in when a run starts and keeps them in step, so the playback module's gates agree with them.
 class GameOptions : public Singleton<GameOptions> {
   public:
     bool IsBgMusicOn() const { return _isBgMusicOn; }

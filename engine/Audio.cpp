@@ -11,11 +11,23 @@ namespace engine {
 // ---- NullAudioBackend --------------------------------------------------------------------------
 
 AudioBackend::Voice NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (started_.size() == kRecordLimit) started_.pop_front();
     started_.push_back({clip.name, clip.path, volume, loop});
+    ++startedCount_;
     const double now = World::Exists() ? Time::unscaledTime() : 0;
+    ForgetEndedVoices(now);
     const Voice voice = next_++;
     voices_[voice] = {volume, loop, false, (loop || clip.length <= 0) ? -1.0 : now + clip.length};
     return voice;
+}
+
+// A one-shot that has run out is never stopped by its source; without this the table of voices
+// would grow by one entry for every sound of the run.
+void NullAudioBackend::ForgetEndedVoices(double now) {
+    std::erase_if(voices_, [now](const auto& entry) {
+        const Playing& voice = entry.second;
+        return voice.endsAt >= 0 && !voice.paused && now >= voice.endsAt;
+    });
 }
 
 void NullAudioBackend::Stop(Voice voice) {

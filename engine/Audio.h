@@ -3,8 +3,10 @@
 // from the start; PlayOneShot layers another voice on top. The effective volume of a voice is the
 // source's volume (0 when muted) times the listener volume unless the source ignores it; it is
 // pushed to the backend every frame, so fades and mutes apply at once. The null backend plays
-// nothing and records every start, so tests can ask which cues a scene played.
+// nothing and records the most recent starts (a bounded record, so a headless run of thousands of
+// games stays flat in memory), so tests and dumps can ask which cues were played lately.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,9 +45,15 @@ class NullAudioBackend : public AudioBackend {
     bool IsPlaying(Voice voice) const override;
     void PauseAll(bool paused) override { allPaused_ = paused; }
 
-    const std::vector<Started>& started() const { return started_; }
+    // The latest starts, oldest first: at most kRecordLimit of them.
+    const std::deque<Started>& started() const { return started_; }
+    // Every start since the backend was made, including those the record no longer holds.
+    uint64_t startedCount() const { return startedCount_; }
     void ClearStarted() { started_.clear(); }
     float VolumeOf(Voice voice) const;
+    size_t VoicesNotStopped() const { return voices_.size(); }  // ended one-shots included
+
+    static constexpr size_t kRecordLimit = 256;
 
   private:
     struct Playing {
@@ -54,7 +62,10 @@ class NullAudioBackend : public AudioBackend {
         bool paused = false;
         double endsAt = 0;  // real seconds; loops and clips of unknown length never end by themselves
     };
-    std::vector<Started> started_;
+    void ForgetEndedVoices(double now);
+
+    std::deque<Started> started_;
+    uint64_t startedCount_ = 0;
     std::map<Voice, Playing> voices_;
     Voice next_ = 1;
     bool allPaused_ = false;

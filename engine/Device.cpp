@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -33,21 +34,29 @@ fs::path DefaultFolder() {
     return fs::current_path() / "blockpuzzle-data";
 }
 
-std::string Trimmed(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.pop_back();
-    return text;
+// An identifier file is a line of a few dozen characters; a larger one is not read at all.
+constexpr std::uintmax_t kMaxIdentifierFileBytes = 4096;
+
+std::optional<std::string> ReadIdentifierFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size > kMaxIdentifierFileBytes) return std::nullopt;
+    return files::ReadAll(file);
 }
 
 std::string MakeIdentifier() {
-    if (auto machine = files::ReadAll("/etc/machine-id")) {
-        std::string id = Trimmed(*machine);
-        if (!id.empty()) return id;
-    }
+    if (auto machine = ReadIdentifierFile("/etc/machine-id"))
+        if (auto id = Device::ParseIdentifier(*machine)) return *id;
     const fs::path stored = DataFolder::Path() / "device-id";
-    if (auto kept = files::ReadAll(stored)) {
-        std::string id = Trimmed(*kept);
-        if (!id.empty()) return id;
+    std::error_code ec;
+    if (fs::exists(stored, ec)) {
+        const auto kept = ReadIdentifierFile(stored);
+        if (auto id = kept ? Device::ParseIdentifier(*kept) : std::nullopt) return *id;
+        // Never silently overwritten: what was there is kept beside the new identifier.
+        const auto aside = files::SetAside(stored);
+        Log::Warn("the device id file " + stored.string() + " holds no identifier; " +
+                  (aside ? "kept as " + aside->string() + ", " : std::string()) + "a new one is made");
     }
     std::random_device device;
     std::string id;
@@ -79,6 +88,17 @@ const std::string& Device::UniqueIdentifier() {
 
 void Device::UniqueIdentifier(std::string id) {
     IdSlot() = std::move(id);
+}
+
+std::optional<std::string> Device::ParseIdentifier(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > kMaxIdentifierLength) return std::nullopt;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
+    return std::string(text);
 }
 
 LocalDateTime Clock::Now() {

@@ -3,7 +3,9 @@
 // Each has a setter so tests and the command line can pin it down.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +23,10 @@ class Device {
     // made once and kept in the data folder as "device-id".
     static const std::string& UniqueIdentifier();
     static void UniqueIdentifier(std::string id);  // tests, tools
+    // The identifier an identifier file holds: one word of letters, digits, '-' and '_', at most
+    // kMaxIdentifierLength long, blank space around it ignored; nullopt for anything else.
+    static std::optional<std::string> ParseIdentifier(std::string_view text);
+    static constexpr size_t kMaxIdentifierLength = 128;
 };
 
 struct LocalDateTime {

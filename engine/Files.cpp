@@ -68,6 +68,27 @@ bool WriteAtomic(const fs::path& target, std::string_view bytes) {
     return true;
 }
 
+int RemoveLeftoverTemporaries(const fs::path& folder) {
+    // mkstemp's six characters after ".tmp-", as WriteAtomic names its temporary files.
+    constexpr std::string_view kMarker = ".tmp-";
+    constexpr size_t kRandomPart = 6;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(kMarker);
+        if (at == std::string::npos || at == 0 || name.size() != at + kMarker.size() + kRandomPart) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " unfinished temporary files from " +
+                  folder.string());
+    return removed;
+}
+
 std::optional<std::string> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -20,6 +20,10 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path);
 // returns the new path, so the player's data is never silently overwritten.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
+// Removes the temporary files ("<name>.tmp-XXXXXX") that writes cut short by a crash left in the
+// folder; returns how many went. Only this game's own pattern is touched, never a finished file.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // Test hook: a failure injected before the rename, to prove the old file survives.
 void FailNextWriteBeforeRename(bool fail);
 

@@ -3,6 +3,7 @@
 // object does that when the first scene opens); warnings and errors about files, messages or input
 // the game recovered from are never silenced, because a maintainer needs them. Lines go to standard
 // error so that standard output stays free for scripted runs.
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -19,6 +20,10 @@ class Log {
     // Tests capture lines instead of printing them; nullptr restores standard error.
     using Sink = void (*)(std::string_view level, std::string_view line);
     static void SetSink(Sink sink);
+
+    // Text from outside the game (a script line, a file name) made safe to print: control bytes,
+    // DEL and bytes above 127 are shown as \xNN, so a log line can never carry terminal controls.
+    static std::string Printable(std::string_view text);
 };
 
 }  // namespace engine

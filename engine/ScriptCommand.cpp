@@ -69,6 +69,8 @@ ParsedScriptLine Fail(std::string error) {
 }  // namespace
 
 ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
+    if (text.size() > ScriptCommand::kMaxLineBytes)
+        return Fail("the line is longer than " + std::to_string(ScriptCommand::kMaxLineBytes) + " bytes");
     const std::vector<std::string> words = Words(text);
     if (words.empty() || words[0].front() == '#') return {};
     const std::string& verb = words[0];

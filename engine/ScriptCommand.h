@@ -44,6 +44,8 @@ struct ScriptCommand {
 
     // The longest wait or drag one line may ask for, so a typo cannot stall a headless run for hours.
     static constexpr float kMaxSeconds = 600;
+    // The longest line a script may have; commands are a few dozen bytes.
+    static constexpr size_t kMaxLineBytes = 4096;
 };
 
 struct ParsedScriptLine {

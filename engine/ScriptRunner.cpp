@@ -186,7 +186,7 @@ void ScriptRunner::Up() {
 
 void ScriptRunner::Report(int line, const std::string& problem) {
     ++badLines_;
-    Log::Warn("script line " + std::to_string(line) + ": " + problem + "; skipped");
+    Log::Warn("script line " + std::to_string(line) + ": " + Log::Printable(problem) + "; skipped");
 }
 
 void ScriptRunner::Dump(const ScriptCommand& cmd) {

@@ -1,13 +1,33 @@
 #include "engine/ScriptSource.h"
 
+#include "engine/ScriptCommand.h"
+
 #include <sstream>
 #include <thread>
 
 namespace engine {
+namespace {
+
+// getline with a bound: a line longer than the parser accepts keeps only one byte more than the
+// bound (so the parser can say it is too long) and the rest of it is skipped, so a stream without
+// line ends (a device, a binary file) cannot make one line grow without end.
+bool GetBoundedLine(std::istream& in, std::string& line) {
+    line.clear();
+    const size_t keep = ScriptCommand::kMaxLineBytes + 1;
+    bool any = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
+    }
+    return any;
+}
+
+}  // namespace
 
 TextScriptSource::TextScriptSource(const std::string& text) {
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; GetBoundedLine(in, line);)
         lines_.push_back(line);
 }
 
@@ -18,12 +38,12 @@ ScriptSource::Status TextScriptSource::Next(std::string& line) {
 }
 
 ScriptSource::Status StreamScriptSource::Next(std::string& line) {
-    return std::getline(in_, line) ? Status::Line : Status::End;
+    return GetBoundedLine(in_, line) ? Status::Line : Status::End;
 }
 
 BackgroundScriptSource::BackgroundScriptSource(std::istream& in) : shared_(std::make_shared<Shared>()) {
     std::thread([shared = shared_, &in] {
-        for (std::string line; std::getline(in, line);) {
+        for (std::string line; GetBoundedLine(in, line);) {
             std::lock_guard lock(shared->mutex);
             shared->lines.push_back(std::move(line));
         }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <variant>
@@ -51,6 +52,7 @@ using Value = std::variant<int32_t, std::string>;
 struct Store {
     sqlite3* db = nullptr;
     std::map<std::string, std::optional<Value>, std::less<>> unsaved;
+    std::optional<std::string> memoryOnly;  // why the settings are not being kept, when they are not
 };
 
 Store& TheStore() {
@@ -58,48 +60,90 @@ Store& TheStore() {
     return store;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// Whether SQLite says the file is damaged (and may be set aside) rather than out of reach for now
+// (permissions, another process, a folder in its place), which must leave it untouched.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// Opens the database and proves it readable; nullptr (and a logged reason) when it is not.
-sqlite3* OpenAndCheck(const std::string& name) {
+// The result of opening a database: the handle, or the SQLite error that stopped it.
+struct Opened {
+    sqlite3* db = nullptr;
+    int error = SQLITE_OK;
+    std::string why;
+};
+
+// Opens the database and proves it readable.
+Opened OpenAndCheck(const std::string& name) {
+    Opened result;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        Log::Error("cannot open the settings database " + name + ": " +
-                   (db ? sqlite3_errmsg(db) : "no memory"));
+    if (const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); code != SQLITE_OK) {
+        result.error = code;
+        result.why = db ? sqlite3_errmsg(db) : "no memory";
         sqlite3_close(db);
-        return nullptr;
+        return result;
     }
+    sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 1000);
     // WAL keeps the database whole through a crash; NORMAL syncs at checkpoints, which is enough for
-    // settings (a crash loses at most the last writes, never the file).
-    bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL") &&
-              Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
-    if (ok) {
-        Statement check(db, "PRAGMA quick_check");
-        const char* verdict = check.Step() == SQLITE_ROW
-                                  ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))
-                                  : nullptr;
-        ok = verdict && std::string_view(verdict) == "ok";
-    }
-    if (!ok) {
-        Log::Error("the settings database " + name + " cannot be read: " + sqlite3_errmsg(db));
+    // settings (a crash loses at most the last writes, never the file). Checkpoints come every 200
+    // pages and cut the journal back to 1 MB, so a long session cannot grow it without end.
+    const char* steps[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                           "PRAGMA wal_autocheckpoint=200", "PRAGMA journal_size_limit=1048576",
+                           "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)"};
+    for (const char* sql : steps) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) continue;
+        // A read-only database still reads; its writes are kept in memory and said so.
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_READONLY) break;
+        result.error = sqlite3_extended_errcode(db);
+        result.why = sqlite3_errmsg(db);
         sqlite3_close(db);
-        return nullptr;
+        return result;
     }
-    return db;
+    Statement check(db, "PRAGMA quick_check");
+    const int step = check.Step();
+    const char* verdict =
+        step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+    if (!verdict || std::string_view(verdict) != "ok") {
+        result.error = verdict ? SQLITE_CORRUPT : sqlite3_extended_errcode(db);
+        result.why = verdict ? verdict : sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return result;
+    }
+    result.db = db;
+    return result;
 }
 
+// The damaged file and its journal go aside together, under one stamp, so that the three can still
+// be opened as one database by anyone who wants to recover them.
 void SetAsideWithJournal(const fs::path& file) {
-    files::SetAside(file);
+    const std::optional<fs::path> aside = files::SetAside(file);
+    if (!aside) return;
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path side = file;
+        fs::path side = file, sideAside = *aside;
         side += suffix;
-        if (fs::exists(side, ec)) fs::remove(side, ec);
+        sideAside += suffix;
+        if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
+        if (ec) Log::Error("cannot set aside " + side.string() + ": " + ec.message());
     }
+}
+
+// A file that can be read and does not start as every SQLite database does. It is recognised before
+// SQLite opens it: SQLite would delete the journal beside a file it cannot make sense of, and the
+// journal must go aside with the file instead.
+bool IsForeignFile(const fs::path& file) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;  // out of reach, which SQLite reports itself
+    std::string start(kHeader.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<size_t>(in.gcount()));
+    return start != kHeader;
 }
 
 void Replace(sqlite3* db) {
@@ -107,11 +151,32 @@ void Replace(sqlite3* db) {
     sqlite3_close(store.db);
     store.db = db;
     store.unsaved.clear();
+    store.memoryOnly.reset();
 }
 
 sqlite3* Db() {
     if (!TheStore().db) StoredSettings::OpenInMemory();
     return TheStore().db;
+}
+
+// One upsert, or one deletion for an empty value; true when it reached the database.
+bool Store1(std::string_view key, const std::optional<Value>& value, std::string* error) {
+    Statement statement(Db(), value ? "INSERT INTO settings (key, value) VALUES (?, ?) "
+                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value"
+                                    : "DELETE FROM settings WHERE key = ?");
+    statement.Bind(1, key);
+    if (value) std::visit([&](const auto& v) { statement.Bind(2, v); }, *value);
+    if (statement.Step() == SQLITE_DONE) return true;
+    if (error) *error = statement.Error();
+    return false;
+}
+
+// Writes that failed before (a full disk, a locked file) are tried again with every later write and
+// at the end of the run; the ones that still fail stay kept in memory.
+void RetryUnsaved() {
+    Store& store = TheStore();
+    for (auto it = store.unsaved.begin(); it != store.unsaved.end();)
+        it = Store1(it->first, it->second, nullptr) ? store.unsaved.erase(it) : std::next(it);
 }
 
 // The stored value of a key; nullopt when it is absent or cannot be read (the caller's fallback applies).
@@ -137,20 +202,17 @@ std::optional<Value> Read(std::string_view key) {
     return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 0))));
 }
 
-void Write(std::string_view key, const Value& value) {
+void Write(std::string_view key, std::optional<Value> value) {
     Store& store = TheStore();
-    Statement upsert(Db(),
-                     "INSERT INTO settings (key, value) VALUES (?, ?) "
-                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    upsert.Bind(1, key);
-    std::visit([&](const auto& v) { upsert.Bind(2, v); }, value);
-    if (upsert.Step() == SQLITE_DONE) {
+    RetryUnsaved();
+    std::string error;
+    if (Store1(key, value, &error)) {
         if (auto kept = store.unsaved.find(key); kept != store.unsaved.end()) store.unsaved.erase(kept);
         return;
     }
-    Log::Error("cannot store the setting \"" + std::string(key) + "\": " + upsert.Error() +
-               "; it is kept for this run only");
-    store.unsaved.insert_or_assign(std::string(key), value);
+    Log::Error("cannot " + std::string(value ? "store" : "delete") + " the setting \"" + std::string(key) +
+               "\": " + error + "; it is kept and tried again with the next write");
+    store.unsaved.insert_or_assign(std::string(key), std::move(value));
 }
 
 }  // namespace
@@ -158,25 +220,51 @@ void Write(std::string_view key, const Value& value) {
 void StoredSettings::OpenFile(const fs::path& file) {
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-    sqlite3* db = OpenAndCheck(file.string());
-    if (!db && fs::exists(file, ec)) {
+    const auto setAside = [&file](const std::string& why) {
+        Log::Error("the settings database " + file.string() + " is damaged (" + why +
+                   "); it is set aside and a new one started");
         SetAsideWithJournal(file);
-        db = OpenAndCheck(file.string());
+    };
+    if (IsForeignFile(file)) setAside("file is not a database");
+    Opened opened = OpenAndCheck(file.string());
+    if (!opened.db && IsDamage(opened.error)) {
+        setAside(opened.why);
+        opened = OpenAndCheck(file.string());
     }
-    if (!db) {
-        Log::Error("settings will not be kept after this run");
+    if (!opened.db) {
+        // Out of reach, not damaged: the file is left exactly as it is for a later run.
+        const std::string reason =
+            "the settings file " + file.string() + " cannot be opened (" + opened.why + ")";
         OpenInMemory();
+        TheStore().memoryOnly = reason;
+        Log::Error(reason + "; this run plays from memory and keeps nothing");
         return;
     }
-    Replace(db);
+    Replace(opened.db);
+    if (sqlite3_db_readonly(opened.db, "main") == 1) {
+        TheStore().memoryOnly = "the settings file " + file.string() + " is read-only";
+        Log::Error(*TheStore().memoryOnly + "; what changes in this run is not kept");
+    }
 }
 
 void StoredSettings::OpenInMemory() {
-    Replace(OpenAndCheck(":memory:"));
+    Replace(OpenAndCheck(":memory:").db);
 }
 
 void StoredSettings::Close() {
+    Store& store = TheStore();
+    if (store.db) {
+        RetryUnsaved();
+        for (const auto& kept : store.unsaved)
+            Log::Error("the setting \"" + kept.first + "\" could not be stored before the end of the run");
+        // Folds the journal back into the database, so the next start finds one whole file.
+        sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
     Replace(nullptr);
+}
+
+std::optional<std::string> StoredSettings::MemoryOnlyReason() {
+    return TheStore().memoryOnly;
 }
 
 int32_t StoredSettings::GetInt(std::string_view key, int32_t fallback) {
@@ -192,10 +280,10 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 }
 
 void StoredSettings::SetInt(std::string_view key, int32_t value) {
-    Write(key, value);
+    Write(key, Value(value));
 }
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+    Write(key, Value(std::string(value)));
 }
 
 bool StoredSettings::HasKey(std::string_view key) {
@@ -203,15 +291,7 @@ bool StoredSettings::HasKey(std::string_view key) {
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    Store& store = TheStore();
-    Statement erase(Db(), "DELETE FROM settings WHERE key = ?");
-    erase.Bind(1, key);
-    if (erase.Step() == SQLITE_DONE) {
-        if (auto kept = store.unsaved.find(key); kept != store.unsaved.end()) store.unsaved.erase(kept);
-        return;
-    }
-    Log::Error("cannot delete the setting \"" + std::string(key) + "\": " + erase.Error());
-    store.unsaved.insert_or_assign(std::string(key), std::nullopt);
+    Write(key, std::nullopt);
 }
 
 std::vector<StoredSettings::Entry> StoredSettings::All() {

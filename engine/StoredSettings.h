@@ -2,8 +2,11 @@
 // The engine's stored settings: 32-bit integers and strings by key, written at once. Backed by
 // SQLite in the persistent data folder ("settings.sqlite", WAL journal, one upsert per write), or by
 // an in-memory database for tests. The game reads with a default at every use; a read never stores.
-// A database that cannot be opened or read is set aside and replaced by a fresh one; a failed
-// write is logged and the value is kept in memory for the rest of the run.
+// Only a database that SQLite reports damaged (not a database, corrupt) is set aside, with its
+// journal, and replaced by a fresh one. One that is merely out of reach (permissions, a folder in its
+// place, another process holding it) is left untouched and the run plays from memory, which
+// MemoryOnlyReason reports. A failed write keeps the value in memory and is tried again with every
+// later write and at Close, which also folds the journal back into the database.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,7 +22,11 @@ class StoredSettings {
     // Opens the store used by the whole game. Without a call, the first use opens an in-memory store.
     static void OpenFile(const std::filesystem::path& file);
     static void OpenInMemory();
+    // Stores what is still unsaved and checkpoints the journal; call it at every clean exit.
     static void Close();
+    // Why this run's settings are not being kept (the file could not be opened or is read-only), or
+    // nullopt when they are.
+    static std::optional<std::string> MemoryOnlyReason();
 
     static int32_t GetInt(std::string_view key, int32_t fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = "");

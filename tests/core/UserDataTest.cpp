@@ -122,13 +122,13 @@ TEST(EventOfDelegates, ADoubleSubscriptionIsCalledTwiceAndRemovedOneAtATime) {
     EXPECT_TRUE(evt.Empty());
 }
 
-TEST(GameOptions, StartsAllOffAndTogglesMusicAndSoundTogether) {
+// The sound manager copies the stored switches into GameOptions whenever a run starts, so the
+// fields hold whatever the last test's run left; this one sets its own starting point.
+TEST(GameOptions, TogglesMusicAndSoundTogether) {
     GameOptions& options = GameOptions::Instance();
     EXPECT_EQ(&options, &GameOptions::Instance());
-    EXPECT_FALSE(options.IsBgMusicOn());
-    EXPECT_FALSE(options.IsBtnSoundOn());
-    EXPECT_FALSE(options.isNotificationOn);
-    EXPECT_FALSE(options.IsHapticOn());
+    options.IsBgMusicOn(false);
+    options.IsBtnSoundOn(false);
     options.IsBgMusicOn(true);
     options.ToggleSound();
     EXPECT_FALSE(options.IsBgMusicOn());
@@ -136,5 +136,7 @@ TEST(GameOptions, StartsAllOffAndTogglesMusicAndSoundTogether) {
     options.ToggleSound();
     EXPECT_TRUE(options.IsBgMusicOn());
     EXPECT_FALSE(options.IsBtnSoundOn());
+    EXPECT_FALSE(options.isNotificationOn);
+    EXPECT_FALSE(options.IsHapticOn());
     options.IsBgMusicOn(false);
 }

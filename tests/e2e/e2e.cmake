@@ -44,7 +44,8 @@ set_tests_properties(e2e.OffscreenScreenshots e2e.HeadlessScriptFromStandardInpu
 foreach(scene IN ITEMS SandTheme GrassTheme)
     add_test(NAME e2e.Autoplay.${scene}
              COMMAND bash -c "set -euo pipefail
-                              '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-autoplay --scene ${scene} \
+                              rm -rf data-autoplay-${scene}
+                              '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-autoplay-${scene} --scene ${scene} \
                                   --autoplay 25 --seed 7 > autoplay-${scene}.txt
                               grep -q '^game 25: score' autoplay-${scene}.txt
                               grep -q 'placements per second' autoplay-${scene}.txt"
@@ -72,6 +73,44 @@ add_test(NAME e2e.ChallengeGuideAndThreePuzzles
                           grep -q '\"coins\": 70' challenge_day.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.ChallengeGuideAndThreePuzzles PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+# Flags that cannot mean what they say end the run at once with one readable line and a non-zero
+# status, instead of running forever or quietly doing something else.
+add_test(NAME e2e.CommandLineRefusesWhatItCannotDo
+         COMMAND bash -c "set -uo pipefail; mkdir -p folder-script
+                          check() { expected=\"$1\"; shift
+                              out=$('$<TARGET_FILE:blockpuzzle>' --headless \"$@\" 2>&1); status=$?
+                              [ $status -ne 0 ] || { echo \"$*: exit status 0\"; exit 1; }
+                              [ $(printf '%s\\n' \"$out\" | wc -l) -eq 1 ] || { echo \"$*: more than one line: $out\"; exit 1; }
+                              grep -qF -- \"$expected\" <<< \"$out\" || { echo \"$*: $out\"; exit 1; }; }
+                          check 'above 0, not \"nan\"' --seconds nan
+                          check 'above 0, not \"inf\"' --seconds inf
+                          check 'above 0, not \"-2\"' --seconds -2
+                          check 'from 0 to 18446744073709551615, not \"-1\"' --seed -1
+                          check 'not \"18446744073709551616\"' --seed 18446744073709551616
+                          check 'not \"12ab\"' --seed 12ab
+                          check 'not in range 1 to 2147483647' --frames 0
+                          check 'an empty one would silently mean the default' --data-dir ''
+                          check 'is a folder, not a script file' --script folder-script
+                          check 'is not a regular file' --script /dev/zero
+                          check 'there is no file' --script no-such-script.txt
+                          exit 0"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.CommandLineRefusesWhatItCannotDo PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 60)
+
+# A settings file out of reach (here a folder in its place) is left as it is; the run plays from
+# memory and says so once in the log and once on screen. Leftovers of interrupted writes go at start.
+add_test(NAME e2e.SettingsOutOfReachPlayFromMemory
+         COMMAND bash -c "set -euo pipefail; rm -rf data-blocked; mkdir -p data-blocked/settings.sqlite/inside
+                          touch data-blocked/GameDataSaved.json.tmp-Ab12Cd
+                          printf 'wait 0.2\\ndump -\\nquit\\n' | '$<TARGET_FILE:blockpuzzle>' --headless \
+                              --data-dir data-blocked --scene SandTheme --script - > blocked.json 2> blocked.log
+                          [ $(grep -c 'plays from memory' blocked.log) -eq 1 ]
+                          grep -q 'Progress is not being saved' blocked.json
+                          [ -d data-blocked/settings.sqlite/inside ]
+                          [ ! -e data-blocked/GameDataSaved.json.tmp-Ab12Cd ]"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 60)
 
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)

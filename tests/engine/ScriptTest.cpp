@@ -1,9 +1,13 @@
 // The play-script parser: every command's form, and the lines it must turn down with a reason.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <sstream>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/ScriptCommand.h"
+#include "engine/ScriptSource.h"
 
 using namespace engine;
 using Kind = ScriptCommand::Kind;
@@ -121,6 +125,45 @@ TEST(ScriptParse, TurnsDownBadLinesWithAReason) {
         EXPECT_FALSE(parsed.command) << c.line;
         EXPECT_NE(parsed.error.find(c.reasonPart), std::string::npos) << c.line << " -> " << parsed.error;
     }
+}
+
+TEST(ScriptParse, ALineLongerThanTheBoundIsTurnedDown) {
+    const std::string longest = "tap " + std::string(ScriptCommand::kMaxLineBytes - 4, 'a');
+    EXPECT_TRUE(ParseScriptLine(longest, 1).command);
+    const ParsedScriptLine tooLong = ParseScriptLine(longest + "a", 1);
+    EXPECT_FALSE(tooLong.command);
+    EXPECT_NE(tooLong.error.find("longer than 4096 bytes"), std::string::npos);
+}
+
+// A stream without line ends (a device, a binary file) yields bounded lines, never one huge one.
+TEST(ScriptSources, EveryLineIsBoundedWhateverTheSource) {
+    const std::string endless(3 * ScriptCommand::kMaxLineBytes, 'z');
+    std::istringstream stream(endless + "\nwait 1\n");
+    StreamScriptSource fromStream(stream);
+    TextScriptSource fromText(endless + "\nwait 1");
+    for (ScriptSource* source : std::initializer_list<ScriptSource*>{&fromStream, &fromText}) {
+        std::string line;
+        ASSERT_EQ(source->Next(line), ScriptSource::Status::Line);
+        EXPECT_EQ(line.size(), ScriptCommand::kMaxLineBytes + 1);
+        ASSERT_EQ(source->Next(line), ScriptSource::Status::Line);
+        EXPECT_EQ(line, "wait 1");
+        EXPECT_EQ(source->Next(line), ScriptSource::Status::End);
+    }
+}
+
+TEST(LogPrintable, ControlAndHighBytesAreShownEscaped) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"tap Canvas/Pause", "tap Canvas/Pause"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1b[2Jgone", "\\x1b[2Jgone"},
+        {"tab\there", "tab\\x09here"},
+        {"\x7f\xff", "\\x7f\\xff"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Log::Printable(c.in), c.out) << c.out;
 }
 
 }  // namespace

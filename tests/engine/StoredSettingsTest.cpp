@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
@@ -103,7 +107,7 @@ TEST(StoredSettingsFile, AFolderThatCannotHoldTheDatabaseFallsBackToMemory) {
     ASSERT_TRUE(engine::files::WriteAtomic(blocker, "file"));
     LogCapture log;
     StoredSettings::OpenFile(blocker / "settings.sqlite");
-    EXPECT_TRUE(log.Contains("settings will not be kept after this run"));
+    EXPECT_TRUE(log.Contains("this run plays from memory"));
     StoredSettings::SetInt("Money", 3);
     EXPECT_EQ(StoredSettings::GetInt("Money"), 3);
     StoredSettings::Close();
@@ -126,16 +130,130 @@ TEST(StoredSettingsFile, AFailedWriteIsLoggedAndKeptForTheRun) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    EXPECT_TRUE(log.Contains("kept for this run only"));
+    EXPECT_TRUE(log.Contains("tried again with the next write"));
     EXPECT_TRUE(log.Contains("cannot delete the setting"));
     EXPECT_FALSE(StoredSettings::HasKey("Money"));
     EXPECT_EQ(StoredSettings::GetString("Coin"), "LoseOne");
     ASSERT_EQ(StoredSettings::All().size(), 1u);
-    // Once the store can write again, a new write reaches the disk.
+    // Once the store can write again, the next write takes the kept ones with it.
     StoredSettings::SetInt("Money", 3);
     StoredSettings::Close();
     StoredSettings::OpenFile(file);
     EXPECT_EQ(StoredSettings::GetInt("Money"), 3);
-    EXPECT_FALSE(StoredSettings::HasKey("Coin"));
+    EXPECT_EQ(StoredSettings::GetString("Coin"), "LoseOne");
+    StoredSettings::Close();
+}
+
+TEST(StoredSettingsFile, AWriteThatFailedUntilTheEndIsStoredAtClose) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    StoredSettings::OpenFile(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture quiet;
+        StoredSettings::SetInt("HigherScore", 420);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    StoredSettings::Close();  // no write in between: the exit is the last chance
+    StoredSettings::OpenFile(file);
+    EXPECT_EQ(StoredSettings::GetInt("HigherScore"), 420);
+    StoredSettings::Close();
+}
+
+namespace {
+fs::path Beside(const fs::path& file, const char* suffix) {
+    fs::path side = file;
+    side += suffix;
+    return side;
+}
+}  // namespace
+
+// Only what SQLite calls damaged goes aside, and its journal goes with it, under the same stamp.
+TEST(StoredSettingsFile, ADamagedDatabaseGoesAsideWithItsJournal) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    ASSERT_TRUE(engine::files::WriteAtomic(file, std::string(8192, 'x')));
+    ASSERT_TRUE(engine::files::WriteAtomic(Beside(file, "-wal"), "journal"));
+    ASSERT_TRUE(engine::files::WriteAtomic(Beside(file, "-shm"), "index"));
+    LogCapture log;
+    StoredSettings::OpenFile(file);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    EXPECT_FALSE(StoredSettings::MemoryOnlyReason().has_value());
+    StoredSettings::Close();
+
+    std::optional<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        const bool journal = name.ends_with("-wal") || name.ends_with("-shm");
+        if (name.starts_with("settings.sqlite.bad-") && !journal) aside = entry.path();
+    }
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(engine::files::ReadAll(Beside(*aside, "-wal")), "journal");
+    EXPECT_EQ(engine::files::ReadAll(Beside(*aside, "-shm")), "index");
+}
+
+// Out of reach is not damage: the file is left exactly as it was, and the run says once that it
+// plays from memory.
+TEST(StoredSettingsFile, ADatabaseThatCannotBeOpenedIsLeftUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> block;
+        bool needsNonRoot;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", [](const fs::path& f) { fs::create_directories(f / "inside"); }, false},
+        {"no permission to read it",
+         [](const fs::path& f) {
+             StoredSettings::OpenFile(f);
+             StoredSettings::SetInt("Money", 900);
+             StoredSettings::Close();
+             fs::permissions(f, fs::perms::none);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;  // permissions do not stop root
+        TempFolder dir;
+        const fs::path file = dir.path() / "settings.sqlite";
+        c.block(file);
+        const auto before = fs::status(file).type();
+        LogCapture log;
+        StoredSettings::OpenFile(file);
+        EXPECT_EQ(log.Count("error"), 1u);
+        EXPECT_TRUE(log.Contains("plays from memory"));
+        ASSERT_TRUE(StoredSettings::MemoryOnlyReason().has_value());
+        StoredSettings::SetInt("Money", 5);
+        EXPECT_EQ(StoredSettings::GetInt("Money"), 5);
+        StoredSettings::Close();
+        EXPECT_EQ(fs::status(file).type(), before);
+        size_t entries = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            entries += entry.path().filename().string().find(".bad-") != std::string::npos ? 100 : 1;
+        EXPECT_EQ(entries, 1u);  // nothing set aside, nothing added
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+TEST(StoredSettingsFile, TheJournalStaysSmallAndIsFoldedInAtClose) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    StoredSettings::OpenFile(file);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        StoredSettings::SetInt("Money", i);
+        StoredSettings::SetString("Coin", std::string(200, static_cast<char>('a' + i % 26)));
+        std::error_code ec;
+        largest = std::max(largest, fs::file_size(Beside(file, "-wal"), ec) * (ec ? 0 : 1));
+    }
+    EXPECT_LE(largest, 2u << 20);
+    StoredSettings::Close();
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(Beside(file, "-wal"), ec) * (ec ? 0 : 1), 0u);
+    StoredSettings::OpenFile(file);
+    EXPECT_EQ(StoredSettings::GetInt("Money"), 3999);
     StoredSettings::Close();
 }
