@@ -10,7 +10,6 @@
 
 #include "content/Content.h"
 #include "content/StorageNotice.h"
-#include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Harness.h"
@@ -26,8 +25,9 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlLoop.h"
 #include "platform/desktop/DesktopInterop.h"
-#include "testsupport/StateDumps.h"
+#include "screens/SceneNames.h"
 #include "testsupport/ArcadeBot.h"
+#include "testsupport/StateDumps.h"
 
 namespace app {
 namespace {
@@ -96,8 +96,8 @@ class RunControl {
 // output, then the placements per second; a broken board invariant ends the run with an error.
 int PlayAutoplay(const RunOptions& o, engine::World& world) {
     const std::string scene = o.scene == "Main" ? "SandTheme" : o.scene;
-    if (std::find(std::begin(kThemeSceneNames), std::end(kThemeSceneNames), scene) ==
-        std::end(kThemeSceneNames)) {
+    if (std::find(SceneNames::kThemes.begin(), SceneNames::kThemes.end(), scene) ==
+        SceneNames::kThemes.end()) {
         engine::Log::Error(
             "--autoplay plays on a board scene (GrassTheme, SandTheme, IceTheme, SpaceTheme), not \"" +
             scene + "\"");

@@ -19,9 +19,9 @@ SoundManager::PlayedCues& Played() {
 }
 
 // GameOptions mirrors the stored switches, so the playback module's gates agree with the player's.
-void MirrorSwitchesIntoGameOptions() {
-    GameOptions::Instance().IsBtnSoundOn(SoundManager::IsSoundOn());
-    GameOptions::Instance().IsBgMusicOn(SoundManager::IsMusicOn());
+void MirrorSwitchesIntoGameOptions(bool soundOn, bool musicOn) {
+    GameOptions::Instance().IsBtnSoundOn(soundOn);
+    GameOptions::Instance().IsBgMusicOn(musicOn);
 }
 
 }  // namespace
@@ -46,13 +46,15 @@ void SoundManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     gameObject()->AddComponent<AudioController>();
     Played() = {};
-    MirrorSwitchesIntoGameOptions();
+    MirrorSwitchesIntoGameOptions(IsSoundOn(), IsMusicOn());
 }
 
 void SoundManager::Update() {
     if (instance.Get() != this) return;
-    MirrorSwitchesIntoGameOptions();
-    if (AudioFade* music = Music()) KeepMusicOnTrack(*music);
+    // Read once a frame: a switch flipped in any dialog applies from the next frame.
+    const bool musicOn = IsMusicOn();
+    MirrorSwitchesIntoGameOptions(IsSoundOn(), musicOn);
+    if (AudioFade* music = Music()) KeepMusicOnTrack(*music, musicOn);
 }
 
 AudioFade* SoundManager::Music() const {
@@ -60,9 +62,9 @@ AudioFade* SoundManager::Music() const {
     return gameObject()->GetChild(0)->GetComponent<AudioFade>();
 }
 
-void SoundManager::KeepMusicOnTrack(AudioFade& music) {
+void SoundManager::KeepMusicOnTrack(AudioFade& music, bool musicOn) {
     // Muted rather than stopped: switched back on, the track is heard from where it has run to.
-    const bool muted = !IsMusicOn();
+    const bool muted = !musicOn;
     if (music.IsMute() != muted) music.IsMute(muted);
 
     const size_t index = engine::SceneManager::GetActiveScene().buildIndex() == 0 ? 0 : 1;

@@ -99,6 +99,6 @@ class SoundManager : public engine::Behaviour {
   private:
     static inline engine::Ref<SoundManager> instance;  // the persistent manager
     static void Play(engine::Ref<engine::AudioSource> SoundManager::*source);
-    void KeepMusicOnTrack(AudioFade& music);
+    void KeepMusicOnTrack(AudioFade& music, bool musicOn);
     bool warnedNoTrack_ = false;
 };

@@ -2,14 +2,20 @@
 // press, a move and a release on the piece, stepped at 60 frames a second, with landings, clears,
 // falling blocks, game ends, dialogs and retries. Target: 2,000 placements per second or more.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/ThemeScene.h"
+#include "engine/Device.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
+#include "screens/SceneNames.h"
 #include "testsupport/ArcadeBot.h"
 
 namespace {
@@ -18,17 +24,23 @@ void BM_ArcadeAutoplay(benchmark::State& state) {
     const int theme = static_cast<int>(state.range(0));
     engine::Log::SetSink([](std::string_view, std::string_view) {});
     int64_t placements = 0;
+    // Every landing is saved as the game does; the saves go to a folder of the run's own.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bp-autoplay-bench-" + std::to_string(::getpid()));
+    engine::DataFolder::Set(folder);
     for (auto _ : state) {
         engine::Harness h;
         engine::StoredSettings::OpenInMemory();
         RegisterBoardContent();
         RegisterDialogContent();
         RegisterThemeScenes();
-        const AutoplayReport report = RunAutoplay(h, 10, 42, kThemeSceneNames[theme - 1]);
+        const AutoplayReport report = RunAutoplay(h, 10, 42, SceneNames::kThemes[theme - 1]);
         if (report.error) state.SkipWithError(report.error->c_str());
         placements += report.placements;
     }
     engine::Log::SetSink(nullptr);
+    std::filesystem::remove_all(folder);
+    engine::DataFolder::Set({});
     state.counters["placements_per_second"] =
         benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsRate);
 }

@@ -10,9 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "screens/Dialog.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace Level {
 
@@ -53,7 +54,7 @@ void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {
 
 void ChallengeSceneUICtrl::OnBackBtnClick() {
     SoundManager::NormalButtonClick();
-    engine::SceneManager::LoadScene("Main");
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 void ChallengeSceneUICtrl::OnShopClick() {

@@ -5,7 +5,8 @@
 #include "audio/SoundManager.h"
 #include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void ChallengeUnlockDialog::Show() {
 // not hurried away by a scene change of its own.
 void ChallengeUnlockDialog::GoHome() {
     SoundManager::NormalButtonClick();
-    HomeScreen::Load();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 void ChallengeUnlockDialog::OnEnable() {

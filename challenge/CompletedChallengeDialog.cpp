@@ -3,11 +3,12 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "challenge/ChallengeSceneChange.h"
 #include "engine/ClickBindings.h"
 #include "engine/Routines.h"
 #include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void CompletedChallengeDialog::Show() {
 
 void CompletedChallengeDialog::Back() {
     SoundManager::NormalButtonClick();
-    Level::LeaveFor(Level::kHomeSceneName);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool CompletedChallengeDialog::HandleBackEvent() {

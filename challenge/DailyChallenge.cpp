@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "challenge/GameController.h"
 #include "challenge/LevelSequence.h"
 #include "core/Keys.h"
 #include "core/UserData.h"
 #include "platform/Reg.h"
+#include "screens/GameController.h"
 
 namespace Level {
 

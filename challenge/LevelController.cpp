@@ -18,7 +18,8 @@
 #include "challenge/WinGuideDialog.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
-#include "engine/Scene.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace Level {
 
@@ -27,7 +28,6 @@ constexpr float kDoneLevelDelay = 0.2f;
 constexpr float kPreviewFadeSeconds = 0.05f;
 constexpr float kHintTurnDegrees = 45;
 constexpr engine::Vec2 kHintStartShift{-100, 100};
-constexpr const char* kHomeScene = "Main";
 }  // namespace
 
 void LevelController::Awake() {
@@ -36,7 +36,7 @@ void LevelController::Awake() {
 
 void LevelController::Start() {
     const DailyChallenge::Opening opening = DailyChallenge::OpenScene();
-    if (!InitLevel(opening.levelId)) engine::SceneManager::LoadScene(kHomeScene);
+    if (!InitLevel(opening.levelId)) LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 engine::Vec2 LevelController::BoardPosition() const {
@@ -49,7 +49,7 @@ bool LevelController::InitLevel(int32_t id) {
     LevelRead read =
         LevelFile::Read(path, asset ? std::optional<std::string_view>(asset->text) : std::nullopt);
     if (!read.level) {
-        engine::Log::Error(read.error + "; back to " + kHomeScene);
+        engine::Log::Error(read.error + "; back to " + std::string(SceneNames::Main));
         return false;
     }
     if (!woodParentTransform || !widgetParentTransform) {

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
 #include "core/Keys.h"
 #include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ void WinDialog::Next() {
     SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
     const bool moreToday = Core::Keys::ChallengeCount.Get() < Level::DailyChallenge::kChallengesPerDay;
-    Level::LeaveFor(moreToday ? Level::kChallengeSceneName : Level::kHomeSceneName);
+    LoadSceneUtil::LoadScene(moreToday ? SceneNames::Game : SceneNames::Main);
 }
 
 void WinDialog::Back() {
     SoundManager::NormalButtonClick();
-    Level::LeaveFor(Level::kHomeSceneName);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinDialog::HandleBackEvent() {

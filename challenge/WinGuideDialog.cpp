@@ -1,9 +1,10 @@
 #include "challenge/WinGuideDialog.h"
 
 #include "audio/SoundManager.h"
-#include "challenge/ChallengeSceneChange.h"
 #include "engine/ClickBindings.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ void WinGuideDialog::ShowDialog() {
 void WinGuideDialog::Next() {
     SoundManager::NormalButtonClick();
     if (nextButton) nextButton->interactable(false);
-    Level::LeaveFor(Level::kChallengeSceneName);
+    LoadSceneUtil::LoadScene(SceneNames::Game);
 }
 
 void WinGuideDialog::Back() {
     SoundManager::NormalButtonClick();
-    Level::LeaveFor(Level::kHomeSceneName);
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 bool WinGuideDialog::HandleBackEvent() {

@@ -1,5 +1,7 @@
 #include "content/ChallengeScene.h"
 
+#include "content/SceneFlow.h"
+
 #include <string>
 
 #include "challenge/ChallengeSceneUICtrl.h"
@@ -64,6 +66,7 @@ void BuildButtonRow(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
 }  // namespace
 
 void BuildChallengeScene(engine::Scene& /*scene*/) {
+    content::AddPersistentObjects();
     GameObject* canvas = SceneCanvas();
     Picture(Stretched("Background", canvas), "Sprites/Home/Background");
 

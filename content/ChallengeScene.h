@@ -5,6 +5,3 @@
 #include "engine/Scene.h"
 
 void BuildChallengeScene(engine::Scene& scene);
-
-inline constexpr int kChallengeSceneIndex = 5;
-inline constexpr const char* kChallengeSceneName = "Game";

@@ -10,20 +10,23 @@
 #include "content/LayerLinks.h"
 #include "content/Layout.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 
 void RegisterContent() {
-    // Positions 1 and 3 are the 8 x 8 boards; the order is part of the game's rules.
-    const char* const buildList[] = {"Main",       "GrassTheme", "SandTheme", "IceTheme",
-                                     "SpaceTheme", "Game",       "PlayScene"};
-    for (int index = 0; index < static_cast<int>(std::size(buildList)); ++index)
-        engine::SceneManager::Register(index, buildList[index], BuildPlaceholderScene);
+    RegisterSceneChangeCleanup();
+    for (int index = 0; index < static_cast<int>(SceneNames::kBuildList.size()); ++index)
+        engine::SceneManager::Register(index, std::string(SceneNames::kBuildList[index]),
+                                       BuildPlaceholderScene);
     RegisterSlicedArt();
+    engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
     // The screens that have their own builders replace the placeholders at their positions.
     RegisterBoardContent();
@@ -31,7 +34,8 @@ void RegisterContent() {
     RegisterThemeScenes();
     RegisterChallengeTemplates();
     RegisterSoundContent();
-    engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
+                                   BuildChallengeScene);
     ConnectLayers();
 }
 

@@ -118,11 +118,12 @@ void RegisterSlicedArt() {
         const char* path;
         float border;
     };
-    constexpr std::array<Sliced, 5> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
+    constexpr std::array<Sliced, 6> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
                                              {"Sprites/Dialog/Panel", 24 * 96 / 128.0f},
                                              {"Sprites/UI/Buttons/Green", 40},
                                              {"Sprites/UI/Buttons/Orange", 40},
-                                             {"Sprites/UI/Buttons/Red", 40}}};
+                                             {"Sprites/UI/Buttons/Red", 40},
+                                             {kFocusRingSprite, 44}}};
     for (const Sliced& s : kSliced) {
         engine::Sprite sprite;
         sprite.path = s.path;

@@ -104,6 +104,8 @@ CoinPlank AddCoinPlank(engine::GameObject* parent, const CoinPlankDef& def);
 
 // The nine-slice borders of every sliced piece of art, registered once at start-up.
 void RegisterSlicedArt();
+// The keyboard focus ring's picture (sliced), which the event system draws around the focused button.
+inline constexpr const char* kFocusRingSprite = "Sprites/UI/FocusRing";
 
 // Checked lookups: the child at path under root (and its component T). A missing one is a wiring
 // mistake that names the path and the root.

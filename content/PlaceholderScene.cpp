@@ -7,8 +7,8 @@
 
 #include "audio/SoundManager.h"
 #include "challenge/ChallengeDialog.h"
-#include "challenge/ChallengeSceneChange.h"
 #include "challenge/DailyChallenge.h"
+#include "content/SceneFlow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +19,8 @@
 #include "engine/Text.h"
 #include "screens/DialogBlock.h"
 #include "screens/HomeStart.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 namespace {
@@ -69,7 +71,7 @@ void PlayChallenge() {
             DialogBlock::CreateDialog(ChallengeDialog::kLockPopup);
             return;
         case Level::DailyChallenge::Entry::Enter:
-            SceneManager::LoadScene(Level::kChallengeSceneName);
+            LoadSceneUtil::LoadScene(SceneNames::Game);
             return;
         case Level::DailyChallenge::Entry::DoneForToday:
             DialogBlock::CreateDialog(ChallengeDialog::kCompletePopup);
@@ -82,9 +84,9 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
     Picture(o, "Sprites/UI/Buttons/Orange", {.takesTouches = true, .sliced = true});
     Text* label = Title("Label", o, {0, 4}, PlayerLabel(scene), 46);
     label->rectTransform().sizeDelta({420, 110});
-    const std::function<void()> open = scene == Level::kChallengeSceneName
+    const std::function<void()> open = scene == SceneNames::Game
                                            ? std::function<void()>(PlayChallenge)
-                                           : [scene] { SceneManager::LoadScene(scene); };
+                                           : [scene] { LoadSceneUtil::LoadScene(scene); };
     o->AddComponent<Button>()->onClick.AddListener(std::function<void()>([open] {
         SoundManager::NormalButtonClick();
         open();
@@ -94,6 +96,7 @@ void SceneButton(GameObject* parent, Vec2 at, const std::string& scene) {
 }  // namespace
 
 void BuildPlaceholderScene(Scene& scene) {
+    AddPersistentObjects();
     // The home screen's start-up comes first, as it will in the home screen's own builder.
     if (scene.buildIndex() == 0) GameObject::Create("HomeStart")->AddComponent<HomeStart>();
 

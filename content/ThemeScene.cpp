@@ -12,6 +12,7 @@
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
+#include "content/SceneFlow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
 }  // namespace
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
+    content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
     const GameModel model = ModelOfTheme(theme);
     const BoardDimensions dimensions = DimensionsOf(model);
@@ -141,7 +144,7 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
 void RegisterThemeScenes() {
     for (int theme = 1; theme <= 4; ++theme) {
-        engine::SceneManager::Register(theme, kThemeSceneNames[theme - 1],
+        engine::SceneManager::Register(theme, std::string(SceneNames::kThemes[theme - 1]),
                                        [theme](engine::Scene& scene) { BuildThemeScene(scene, theme); });
     }
 }

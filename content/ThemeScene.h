@@ -8,5 +8,3 @@
 void BuildThemeScene(engine::Scene& scene, int theme);
 // Registers the four scenes at their build positions.
 void RegisterThemeScenes();
-
-inline constexpr const char* kThemeSceneNames[4] = {"GrassTheme", "SandTheme", "IceTheme", "SpaceTheme"};

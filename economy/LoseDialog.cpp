@@ -8,8 +8,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "screens/DialogUtil.h"
-#include "screens/HomeScreen.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
+#include "screens/SceneNames.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void LoseDialog::Update() {
 
 void LoseDialog::GoHome() {
     SoundManager::NormalButtonClick();
-    HomeScreen::Load();
+    LoadSceneUtil::LoadScene(SceneNames::Main);
 }
 
 // The new game starts once the dialog has slid away, not under it.

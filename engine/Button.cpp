@@ -52,6 +52,10 @@ void Button::OnPointerUp(PointerEventData& /*eventData*/) {
 }
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    Press();
+}
+
+void Button::Press() {
     if (!IsInteractable()) return;
     onClick.Invoke();
 }

@@ -33,6 +33,8 @@ class Button : public Behaviour,
     void targetGraphic(Graphic* g);
 
     bool isPressed() const { return pressed_; }
+    // What a click does: the listeners, when the button can be pressed (the keyboard's Enter).
+    void Press();
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

@@ -4,10 +4,12 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/WorldState.h"
 
 namespace engine {
@@ -116,6 +118,35 @@ void DrawList::Build(World& world) {
         }
         commands_.push_back(cmd);
     });
+    AddFocusRing(world);
+}
+
+void DrawList::AddFocusRing(World& world) {
+    const FocusNavigator& focus = world.events().focus();
+    FocusNavigator::Ring ring;
+    if (!focus.RingNow(ring)) return;
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Sprite;
+    cmd.world = ring.world;
+    if (const Sprite* sprite =
+            focus.ringSprite().empty() ? nullptr : Resources::LoadSprite(focus.ringSprite())) {
+        cmd.sprite = sprite;
+        cmd.imageType = sprite->sliced() ? Image::Type::Sliced : Image::Type::Simple;
+        cmd.color = Color::White();
+        cmd.rect = ring.rect;
+        commands_.push_back(cmd);
+        return;
+    }
+    // No sprite: four bars along the edges.
+    cmd.color = FocusNavigator::kRingColor;
+    const Rect r = ring.rect;
+    const float w = FocusNavigator::kRingWidth;
+    for (const Rect bar : {Rect{r.min, {r.max.x, r.min.y + w}}, Rect{{r.min.x, r.max.y - w}, r.max},
+                           Rect{{r.min.x, r.min.y + w}, {r.min.x + w, r.max.y - w}},
+                           Rect{{r.max.x - w, r.min.y + w}, {r.max.x, r.max.y - w}}}) {
+        cmd.rect = bar;
+        commands_.push_back(cmd);
+    }
 }
 
 void DrawList::AddParticles(const DrawItem& item) {

@@ -70,6 +70,7 @@ class DrawList {
 
   private:
     void AddParticles(const DrawItem& item);
+    void AddFocusRing(World& world);  // last, over everything
 
     std::vector<DrawCommand> commands_;
 };

@@ -102,7 +102,12 @@ void EventSystem::HandleKey(Key key) {
         Deliver<IKeyHandler>(handler, [&](IKeyHandler& h) { taken = h.OnKey(key); });
         if (taken) return;
     }
+    if (focus_.OnKey(key)) return;
     if (key == Key::Back) backPressed_ = true;
+}
+
+Component* EventSystem::ClickTargetAt(Vec2 screen) const {
+    return NearestHandler<IPointerClickHandler>(Raycast(screen));
 }
 
 bool EventSystem::IsReachable(const GameObject& object) const {
@@ -148,6 +153,7 @@ PointerEventData EventSystem::MakeData(int pointerId, const Pointer& p, Vec2 scr
 
 void EventSystem::Press(int pointerId, Vec2 screen) {
     lastPositions_[pointerId] = screen;
+    focus_.PointerPressed();
     if (pointers_.contains(pointerId)) {
         // The release was lost (the window lost the mouse, say): end that press without a click.
         Log::Warn("EventSystem: pointer " + std::to_string(pointerId) + " pressed again without a release");

@@ -16,8 +16,8 @@
 // its own object or another handler is safe.
 //
 // Keys go, in the input phase, to the IKeyHandlers whose objects a click could reach (no dialog
-// lies over them), then to focus navigation over the buttons; the back key (Esc on the desktop)
-// that nobody took is read by polling: BackPressedThisFrame() is true for the frame whose input
+// lies over them), then to focus navigation over the buttons (engine/FocusNavigator); the back key (Esc on
+// the desktop) that nobody took is read by polling: BackPressedThisFrame() is true for the frame whose input
 // phase handled it, like a key-down test in Update.
 //
 // A recording takes the input before it is queued (SetCapture) and hands it back through Inject,
@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/FocusNavigator.h"
 #include "engine/Keys.h"
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
@@ -55,6 +56,8 @@ class IKeyHandler {
 
 class EventSystem {
   public:
+    EventSystem() : focus_(*this) {}
+
     static EventSystem& Current();  // the current world's event system
 
     // Screen pixels (window, y down). Queued for the next input phase.
@@ -84,6 +87,13 @@ class EventSystem {
     // Whether a click at the centre of the object's rectangle would land on it or on something
     // under it in the tree (false when a dialog or a blocker lies over it).
     bool IsReachable(const GameObject& object) const;
+    // What a click at a screen point would reach: the nearest click handler above the topmost
+    // touch-taking graphic there, or nullptr.
+    Component* ClickTargetAt(Vec2 screen) const;
+
+    // Keyboard focus over the buttons (keys no handler took go to it).
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
 
   private:
     struct Pointer {
@@ -101,6 +111,7 @@ class EventSystem {
 
     std::deque<InputEvent> queue_;
     Capture capture_;
+    FocusNavigator focus_;
     std::map<int, Pointer> pointers_;  // fingers that are down
     std::map<int, Vec2> lastPositions_;
     bool backPressed_ = false;

@@ -46,11 +46,15 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
     return it == list.end() ? std::string{} : it->second.name;
 }
 
-namespace {
-int IndexOf(std::string_view name) {
+int SceneManager::BuildIndexOf(std::string_view name) {
     for (const auto& [index, entry] : CurrentState().buildList)
         if (entry.name == name) return index;
     return -1;
+}
+
+namespace {
+int IndexOf(std::string_view name) {
+    return SceneManager::BuildIndexOf(name);
 }
 
 void Queue(int buildIndex, std::shared_ptr<AsyncOperation> op) {
@@ -87,6 +91,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
+void SceneManager::AddSceneUnloadedListener(std::function<void()> listener) {
+    if (listener) CurrentState().sceneUnloaded.push_back(std::move(listener));
+}
+
 Scene& SceneManager::GetActiveScene() {
     return *CurrentState().active;
 }
@@ -115,6 +123,8 @@ void ApplyPendingSceneChange(World::State& state) {
     GameObject& holder = state.active->holder();
     holder.SetActive(false);
     old.reset();
+    for (const auto& listener : state.sceneUnloaded)
+        listener();
     entry.builder(*state.active);
     for (const SceneBuilder& extra : state.everyScene)
         extra(*state.active);

@@ -47,11 +47,16 @@ class SceneManager {
     static void AddToEveryScene(SceneBuilder builder);
     static int sceneCountInBuildSettings();
     static std::string NameOfBuildIndex(int buildIndex);  // "" when out of range
+    static int BuildIndexOf(std::string_view name);       // -1 when the list has no such scene
 
     // Unknown names are logged and ignored.
     static void LoadScene(std::string_view name);
     static void LoadScene(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+
+    // Runs on every scene change, after the old scene is torn down and before the new one is built:
+    // the place for process-wide state that must not carry one scene's objects into the next.
+    static void AddSceneUnloadedListener(std::function<void()> listener);
 
     static Scene& GetActiveScene();
     static Scene& PersistentScene();

@@ -74,7 +74,8 @@ struct Opened {
     std::string why;
 };
 
-// Opens the database and proves it readable.
+// Opens the database and proves it readable. Closes go through sqlite3_close_v2, which waits for the
+// statements still open on the handle instead of leaving it open for good.
 Opened OpenAndCheck(const std::string& name) {
     Opened result;
     sqlite3* db = nullptr;
@@ -82,7 +83,7 @@ Opened OpenAndCheck(const std::string& name) {
     if (const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); code != SQLITE_OK) {
         result.error = code;
         result.why = db ? sqlite3_errmsg(db) : "no memory";
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return result;
     }
     sqlite3_extended_result_codes(db, 1);
@@ -99,7 +100,7 @@ Opened OpenAndCheck(const std::string& name) {
         if ((sqlite3_errcode(db) & 0xff) == SQLITE_READONLY) break;
         result.error = sqlite3_extended_errcode(db);
         result.why = sqlite3_errmsg(db);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return result;
     }
     Statement check(db, "PRAGMA quick_check");
@@ -109,7 +110,7 @@ Opened OpenAndCheck(const std::string& name) {
     if (!verdict || std::string_view(verdict) != "ok") {
         result.error = verdict ? SQLITE_CORRUPT : sqlite3_extended_errcode(db);
         result.why = verdict ? verdict : sqlite3_errmsg(db);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return result;
     }
     result.db = db;
@@ -148,7 +149,7 @@ bool IsForeignFile(const fs::path& file) {
 
 void Replace(sqlite3* db) {
     Store& store = TheStore();
-    sqlite3_close(store.db);
+    sqlite3_close_v2(store.db);
     store.db = db;
     store.unsaved.clear();
     store.memoryOnly.reset();
@@ -193,6 +194,7 @@ std::optional<Value> Read(std::string_view key) {
         return std::nullopt;
     }
     sqlite3_stmt* row = read.get();
+    if (sqlite3_column_type(row, 0) == SQLITE_NULL) return std::nullopt;
     if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, 0);
         if (number >= INT32_MIN && number <= INT32_MAX) return Value(static_cast<int32_t>(number));
@@ -297,8 +299,12 @@ void StoredSettings::DeleteKey(std::string_view key) {
 std::vector<StoredSettings::Entry> StoredSettings::All() {
     std::set<std::string> keys;
     Statement all(Db(), "SELECT key FROM settings ORDER BY key");
-    while (all.Step() == SQLITE_ROW)
-        keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
+    // A file made elsewhere may hold keys that are not text, or none at all; they name no setting.
+    while (all.Step() == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+        if (key && sqlite3_column_type(all.get(), 0) == SQLITE_TEXT)
+            keys.emplace(key, static_cast<size_t>(sqlite3_column_bytes(all.get(), 0)));
+    }
     for (const auto& kept : TheStore().unsaved)
         keys.insert(kept.first);
 

@@ -56,6 +56,7 @@ struct World::State {
         int framesWaited = 0;
     };
     std::optional<PendingLoad> pendingLoad;
+    std::vector<std::function<void()>> sceneUnloaded;
 
     // Time.
     double time = 0, unscaledTime = 0;

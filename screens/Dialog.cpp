@@ -157,4 +157,5 @@ void Dialog::CloseAllDialogs() {
 
 void Dialog::ClearAllDialogs() {
     dialogs.clear();
+    dialogCloseCallBack = engine::Event<>();
 }

@@ -5,9 +5,10 @@
 // when that fade ends the dialog leaves the stack, its completion runs, the close callbacks run if it
 // was the last dialog, and the object is destroyed.
 //
-// The stack and the close callbacks are process-wide: they outlive scenes, so entries whose object
-// has been destroyed by a scene change stay in the stack and every operation skips them. Completion
-// actions of Show never wait for the animation.
+// The stack and the close callbacks are process-wide and emptied on every scene change (the scene's
+// dialogs go with it, and their callbacks must not fire in the next scene); an entry whose object was
+// destroyed otherwise is skipped by every operation. Completion actions of Show never wait for the
+// animation.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ class Dialog : public engine::Behaviour {
     static bool HasDialogShowing();
     static void CloseDialog(std::string_view dialogName);
     static void CloseAllDialogs();
+    // Forgets the stack and the close callbacks at once, without closing anything.
     static void ClearAllDialogs();
 
     // Frame and dimmer values of the show and close animations.

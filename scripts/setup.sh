@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa
     xvfb xdotool desktop-file-utils appstream dpkg-dev
+    python3
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "testsupport/ArcadeBot.h"
 
+#include "screens/LoadSceneUtil.h"
+
 #include <chrono>
 #include <functional>
 
@@ -171,13 +173,22 @@ class Bot {
             if (auto* unlock = engine::GameObject::FindInScenes("ChallengeUnlockDialog(Clone)")) {
                 auto* dialog = unlock->GetComponent<ChallengeUnlockDialog>();
                 if (dialog && dialog->closeButton) {
+                    // The unlock dialog leads home; the bot comes back to its board from there.
                     h_.StepSeconds(0.5f);
                     h_.Tap(*dialog->closeButton->gameObject());
+                    WaitForSceneChange();
+                    engine::SceneManager::LoadScene(scene_);
                     return WaitForNewGame(report);
                 }
             }
         }
         return Fail(report, "no end-of-game dialog appeared");
+    }
+
+    void WaitForSceneChange() {
+        h_.StepFrames(1);
+        for (int frame = 0; frame < 60 * 5 && LoadSceneUtil::IsLoading(); ++frame)
+            h_.StepFrames(1);
     }
 
     bool WaitForNewGame(AutoplayReport& report) {

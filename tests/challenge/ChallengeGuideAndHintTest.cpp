@@ -8,6 +8,7 @@
 #include "core/UserData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/challenge/ChallengeScene.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(ChallengeGuide, EachPlacementHintsTheNextAndTheLastShowsTheGuideWonDialog
     EXPECT_EQ(*homeLoads, 0);  // waits for a button
 
     ASSERT_TRUE(h.Tap("NextButton"));
-    h.StepSeconds(0.3f);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     ASSERT_NE(Level::LevelController::Instance(), nullptr);
     EXPECT_EQ(controller().levelId, 1);
     EXPECT_FALSE(controller().isGuideState());
@@ -105,7 +106,7 @@ TEST_F(ChallengeGuide, LeavingTheGuideEarlyKeepsItPending) {
     DropAtSolution(0);
     Settle();
     ASSERT_TRUE(h.Tap("BackBtn"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(Keys::IsFirstPlayChallenge.Get(), 0);
     Open();
     EXPECT_EQ(controller().levelId, 0);

@@ -8,10 +8,11 @@
 
 #include <string>
 
-#include "challenge/GameController.h"
 #include "core/Keys.h"
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
+#include "screens/GameController.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/screens/HomeScene.h"
 
 namespace Keys = Core::Keys;
@@ -50,7 +51,7 @@ TEST_F(ChallengePopupTest, TheButtonFollowsTheLockAndTodaysCount) {
         const int loadsBefore = *challengeLoads;
 
         ASSERT_TRUE(h.Tap("Game"));
-        h.StepFrames(1);
+        h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
 
         EXPECT_EQ(*challengeLoads - loadsBefore, c.entersChallenge ? 1 : 0);
         EXPECT_EQ(ActiveScene(), c.entersChallenge ? "Game" : "Main");

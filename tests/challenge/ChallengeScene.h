@@ -28,6 +28,7 @@
 #include "platform/AndroidAPI.h"
 #include "platform/Reg.h"
 #include "screens/Dialog.h"
+#include "screens/SceneNames.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/TempFolder.h"
@@ -50,7 +51,8 @@ class ChallengeScene : public ::testing::Test {
             ++*homeLoads;
             engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
         });
-        engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName, BuildChallengeScene);
+        engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game),
+                                       std::string(SceneNames::Game), BuildChallengeScene);
     }
     ~ChallengeScene() override {
         Core::Reg::SetPlatformAPI(nullptr);
@@ -60,7 +62,7 @@ class ChallengeScene : public ::testing::Test {
 
     // Opens the challenge scene and lets the first frames run (the tray laid out, a guide hint moving).
     Level::LevelController* Open() {
-        engine::SceneManager::LoadScene(kChallengeSceneName);
+        engine::SceneManager::LoadScene(SceneNames::Game);
         h.StepSeconds(0.3f);
         return Level::LevelController::Instance();
     }

@@ -9,11 +9,12 @@
 #include "board/BurloBlock.h"
 #include "challenge/ChallengeDump.h"
 #include "challenge/ChallengeSceneUICtrl.h"
-#include "challenge/GameController.h"
 #include "core/UserData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "screens/DialogUtil.h"
+#include "screens/GameController.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/challenge/ChallengeScene.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowing
     EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
 
     ASSERT_TRUE(h.Tap("NextButton"));
-    h.StepSeconds(0.3f);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     ASSERT_NE(Level::LevelController::Instance(), nullptr);
     EXPECT_EQ(controller().levelId, 2);
     EXPECT_EQ(Keys::NextLevelId.Get(), 3);
@@ -176,7 +177,7 @@ TEST_F(ChallengePlay, TheDaysThirdPuzzleShowsTheDayCompleteDialogWithItsCoins) {
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(*homeLoads, 0);  // it waits for the player
     ASSERT_TRUE(h.Tap("HomeButton"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 1);
 }
 
@@ -207,19 +208,19 @@ TEST_F(ChallengePlay, PiecesWearTheChallengeWoodWhateverWasPlayedBefore) {
 TEST_F(ChallengePlay, BackButtonAndBackKeyGoHomeButTheKeyClosesAnOpenDialogFirst) {
     OpenDaily(1);
     ASSERT_TRUE(h.Tap("BackBtn"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 1);
 
     OpenDaily(1);
     DialogUtil::ShowDialog("WinGuideDialog");
     h.StepSeconds(0.6f);
     h.Back();  // the dialog has the key: its way home
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 2);
 
     OpenDaily(1);
     h.Back();
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*homeLoads, 3);
 }
 
@@ -229,6 +230,7 @@ TEST_F(ChallengePlay, ABrokenLevelFileIsLoggedAndThePlayerGoesHome) {
     Keys::IsFirstPlayChallenge.Set(1);
     Keys::PlayLevelId.Set(4);
     Open();
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_TRUE(log.Contains("Levels/level_4"));
     EXPECT_EQ(*homeLoads, 1);
 }

@@ -1,4 +1,5 @@
-// The challenge unlock dialog slides in with the score and waits for the player to go home.
+// The challenge unlock dialog slides in with the score and waits for the player to go home: both of
+// its buttons lead to the home screen "Main".
 #include "challenge/ChallengeUnlockDialog.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "engine/Harness.h"
 #include "engine/StoredSettings.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/economy/EndOfGameScene.h"
 
 namespace {
@@ -16,7 +18,10 @@ using ChallengeUnlockDialogTest = EndOfGameScene;
 TEST_F(ChallengeUnlockDialogTest, ShowsTheScoreAndWaitsForTheHomeOrCloseButton) {
     for (const char* button : {"HomeButton", "CloseButton"}) {
         SCOPED_TRACE(button);
+        engine::SceneManager::LoadScene("GrassTheme");
+        h.StepFrames(1);
         const int loadsBefore = *loads;
+        const int homesBefore = *homeLoads;
         ChallengeUnlockDialog::ShowDialog(1234);
         EXPECT_TRUE(Dialog::CheckDialogShowing("ChallengeUnlockDialog"));
         h.StepSeconds(5);
@@ -25,8 +30,9 @@ TEST_F(ChallengeUnlockDialogTest, ShowsTheScoreAndWaitsForTheHomeOrCloseButton) 
 
         h.ClearCues();
         ASSERT_TRUE(h.Tap(button));
-        h.StepFrames(1);
-        EXPECT_EQ(*loads, loadsBefore + 1);  // home, which is the board again for now
+        h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+        EXPECT_EQ(*homeLoads, homesBefore + 1);
+        EXPECT_EQ(*loads, loadsBefore) << "no new board game";
         EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"button"});
         EXPECT_EQ(engine::Harness::Find("ChallengeUnlockDialog(Clone)"), nullptr);
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "challenge/DailyChallenge.h"
-#include "challenge/GameController.h"
 #include "challenge/LevelSequence.h"
 #include "core/DailyReset.h"
 #include "core/Keys.h"
@@ -17,6 +16,7 @@
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "platform/Reg.h"
+#include "screens/GameController.h"
 #include "tests/support/RecordingPlatform.h"
 
 using namespace Level;

@@ -39,6 +39,18 @@ add_test(NAME e2e.HeadlessScriptFromStandardInput
 set_tests_properties(e2e.OffscreenScreenshots e2e.HeadlessScriptFromStandardInput
                      PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
 
+# The music through the SDL backend with its dummy driver, from the generated files: the board's
+# track plays, faded in to its volume and unmuted.
+add_test(NAME e2e.MusicThroughSdl
+         COMMAND bash -c "set -euo pipefail; rm -rf data-audio audio_on.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-audio \
+                              --scene GrassTheme --seconds 20 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/audio_sdl.txt'
+                          grep -q '\"music\": \"play\"' audio_on.json
+                          grep -q '\"muted\": false' audio_on.json
+                          grep -q '\"volume\": 0.55' audio_on.json"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.MusicThroughSdl PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
 # The Arcade bot through the binary: whole games on both board sizes, every landing checked
 # against the board's invariants (a broken one fails the run with its name).
 foreach(scene IN ITEMS SandTheme GrassTheme)

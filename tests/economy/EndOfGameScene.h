@@ -1,7 +1,7 @@
 #pragma once
 // A board scene for the end-of-game dialogs: "GrassTheme" at build position 1, holding a "Canvas",
-// with the dialog templates and the sound manager registered and the dialog cues available. `loads` counts
-// how often the scene was built, so going home (which reloads the board for now) can be seen.
+// with the dialog templates and the sound manager registered and the dialog cues available. `loads`
+// counts how often the board was built and `homeLoads` how often the stand-in home "Main" was.
 #include <memory>
 
 #include "content/DialogTemplates.h"
@@ -27,6 +27,10 @@ class EndOfGameScene : public DialogFixture {
             engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
             BuildBoard();
         });
+        engine::SceneManager::Register(0, "Main", [this](engine::Scene&) {
+            ++*homeLoads;
+            engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        });
     }
 
     // Entered here rather than in the constructor, so that a derived fixture's BuildBoard is used.
@@ -40,4 +44,5 @@ class EndOfGameScene : public DialogFixture {
     virtual void BuildBoard() {}
 
     std::shared_ptr<int> loads = std::make_shared<int>(0);
+    std::shared_ptr<int> homeLoads = std::make_shared<int>(0);
 };

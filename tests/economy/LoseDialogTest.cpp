@@ -9,6 +9,7 @@
 #include "board/AllTextManager.h"
 #include "board/MainGameController.h"
 #include "engine/Harness.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "tests/economy/EndOfGameScene.h"
 #include "tests/support/LogCapture.h"
@@ -103,16 +104,19 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     EXPECT_EQ(Game().score, 77);
 }
 
-TEST_F(LoseDialogTest, HomeAndCloseGoHomeWhichIsTheBoardAgainForNow) {
+TEST_F(LoseDialogTest, HomeAndCloseGoHome) {
     for (const char* button : {"HomeButton", "CloseButton"}) {
         SCOPED_TRACE(button);
-        const int loadsBefore = *loads;
+        engine::SceneManager::LoadScene("GrassTheme");
+        h.StepFrames(1);
+        const int homesBefore = *homeLoads;
         LoseDialog::ShowDialog(10);
         h.StepFrames(1);
         h.ClearCues();
         ASSERT_TRUE(h.Tap(button));
-        h.StepFrames(1);
-        EXPECT_EQ(*loads, loadsBefore + 1);
+        h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+        EXPECT_EQ(*homeLoads, homesBefore + 1);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
         EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"button"});
         EXPECT_EQ(engine::Harness::Find("LoseDialog(Clone)"), nullptr);
     }

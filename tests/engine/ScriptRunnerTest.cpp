@@ -234,7 +234,7 @@ TEST(ScriptRunnerOnContent, TappingASceneButtonChangesTheScene) {
     SceneManager::LoadScene("Main");
     world.Step(0);
     std::ostringstream out;
-    ScriptRunner runner(world, std::make_unique<TextScriptSource>("tap IceTheme\nwait 0.1\ndump -\n"), out);
+    ScriptRunner runner(world, std::make_unique<TextScriptSource>("tap IceTheme\nwait 0.8\ndump -\n"), out);
     for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
         runner.BeforeFrame(last);
         world.Step(World::kFrameSeconds);

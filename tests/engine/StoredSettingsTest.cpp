@@ -257,3 +257,30 @@ TEST(StoredSettingsFile, TheJournalStaysSmallAndIsFoldedInAtClose) {
     EXPECT_EQ(StoredSettings::GetInt("Money"), 3999);
     StoredSettings::Close();
 }
+
+// A database written by something else: keys that are not text, values of every SQLite type. What
+// is not a setting of ours reads as absent; nothing of it crashes a read.
+TEST(StoredSettingsFile, ValuesOfForeignTypesReadAsTheFallback) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE settings (key, value);"
+                           "INSERT INTO settings VALUES (NULL, 1), (7, 2), (x'00', 3), ('Money', NULL),"
+                           "('Big', 9999999999), ('Real', 1.5), ('Blob', x'41ff'), ('Coin', 'LoseOne');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    StoredSettings::OpenFile(file);
+    EXPECT_EQ(StoredSettings::GetInt("Money", 100), 100);
+    EXPECT_FALSE(StoredSettings::HasKey("Money"));
+    EXPECT_EQ(StoredSettings::GetInt("Big", -1), -1);
+    EXPECT_EQ(StoredSettings::GetString("Real"), "1.5");
+    EXPECT_EQ(StoredSettings::GetString("Coin"), "LoseOne");
+    std::vector<std::string> keys;
+    for (const auto& entry : StoredSettings::All())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Blob", "Coin", "Real"}));
+    StoredSettings::Close();
+}

@@ -18,6 +18,7 @@
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
 #include "platform/Reg.h"
+#include "screens/SceneNames.h"
 #include "tests/support/TempFolder.h"
 
 class StartUpRecordingPlatform : public AndroidAPI {
@@ -39,7 +40,8 @@ class HomeScene : public ::testing::Test {
         engine::Clock::Pin(kToday);
         Core::Reg::SetPlatformAPI(&platform);
         content::RegisterContent();
-        engine::SceneManager::Register(kChallengeSceneIndex, kChallengeSceneName,
+        engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game),
+                                       std::string(SceneNames::Game),
                                        [this](engine::Scene&) { ++*challengeLoads; });
     }
     ~HomeScene() override {

@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
+#include "screens/LoadSceneUtil.h"
 #include "tests/screens/HomeScene.h"
 
 namespace Keys = Core::Keys;
@@ -80,7 +81,7 @@ TEST_F(HomeStartTest, ANewDayGivesTheChallengeButtonTodaysThreeBack) {
     EXPECT_EQ(Keys::PlayLevelId.Get(), 7);
     EXPECT_EQ(Keys::Day.Get(), 10);
     ASSERT_TRUE(h.Tap("Game"));
-    h.StepFrames(1);
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*challengeLoads, 1);
     EXPECT_EQ(ActiveScene(), "Game");
 }

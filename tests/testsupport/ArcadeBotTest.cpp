@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "screens/SceneNames.h"
 #include "tests/board/BoardScene.h"
 #include "testsupport/ArcadeBot.h"
 
@@ -10,7 +11,7 @@ class ArcadeBotTest : public BoardScene, public ::testing::WithParamInterface<in
 // A few whole games on every theme: every landing keeps the board sound, every game ends and the
 // retry starts the next.
 TEST_P(ArcadeBotTest, PlaysWholeGamesWithoutBreakingTheBoard) {
-    const AutoplayReport report = RunAutoplay(h, 3, 7, kThemeSceneNames[GetParam() - 1]);
+    const AutoplayReport report = RunAutoplay(h, 3, 7, SceneNames::kThemes[GetParam() - 1]);
     ASSERT_FALSE(report.error.has_value()) << *report.error;
     ASSERT_EQ(report.games.size(), 3u);
     for (const AutoplayGame& game : report.games) {

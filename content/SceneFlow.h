@@ -1,0 +1,13 @@
+#pragma once
+// What every scene of the game holds before its own content: the loader of the process-wide objects
+// (the scene curtain, the challenge star holder), so a run started on any scene can change scenes;
+// and the clean-up every scene change needs (the dialog stack and the object pool belong to the
+// scene that goes).
+namespace content {
+
+// Call first in every scene builder of the game.
+void AddPersistentObjects();
+// Call once per world (RegisterContent does).
+void RegisterSceneChangeCleanup();
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#include "screens/GameController.h"
+
+#include "engine/GameObject.h"
+
+GameController& GameController::Acquire() {
+    if (GameController* live = Instance()) return *live;
+    return *engine::GameObject::Create("GameController")->AddComponent<GameController>();
+}

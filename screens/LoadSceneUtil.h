@@ -1,0 +1,49 @@
+#pragma once
+// The one way the game changes scene: a full-screen curtain fades in over 0.3 s, the scene is
+// replaced while it is up, and it fades out again over the new scene. The utility's object
+// survives scene changes (one per process: a second copy removes itself), so the fade-out runs on.
+//
+// One change at a time: while the curtain runs, further changes are ignored and the curtain takes
+// every touch, so a double tap or a level button pressed after the arcade one cannot load two
+// scenes. A name outside the build list is logged when the curtain is up, and the curtain fades back.
+// The fades run in real time, so a game slowed or stopped by its time scale can still leave.
+#include <string>
+#include <string_view>
+
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Tween.h"
+#include "screens/ProcessSingleton.h"
+
+class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
+  public:
+    static constexpr float kFadeSeconds = 0.3f;
+    // A whole change: both fades and the frames between them, with room to spare.
+    static constexpr float kTransitionSeconds = 2 * kFadeSeconds + 0.1f;
+    static constexpr std::string_view kCurtainName = "SceneCurtain";
+
+    // The curtain of the live utility (the child "SceneCurtain"), or empty.
+    static inline engine::Ref<engine::Image> curtainImage;
+
+    // Starts the change; ignored (and logged) while another one runs. With no utility alive (a
+    // scene built without one) the scene is loaded at once, without a curtain.
+    static void LoadScene(std::string_view sceneName);
+    // A change is running: the curtain is up or moving.
+    static bool IsLoading();
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    enum class Phase { Idle, Closing, Loading, Opening };
+
+    void Begin(std::string_view sceneName);
+    void Load();
+    void Open();
+
+    Phase phase_ = Phase::Idle;
+    std::string target_;
+    int loadFrame_ = 0;  // the frame at whose end the new scene replaced the old one
+    engine::Tween fade_;
+};
