@@ -59,7 +59,13 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for stored settings and saves (default: the user data folder)")
         ->check(CLI::Validator(CheckNotEmpty, "FOLDER"));
-    cli.add_option("--scene", o.scene, "Scene to start in, by name (default: Main)");
+    auto* sceneOption = cli.add_option("--scene", o.scene, "Scene to start in, by name (default: Main)");
+    int challenge = 0;
+    auto* challengeOption =
+        cli.add_option("--challenge", challenge,
+                       "Open challenge level N (0 the guide, 1-50) directly, leaving the stored progress")
+            ->check(CLI::Range(0, 50));
+    challengeOption->excludes(sceneOption);
     auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64 - 1), for a reproducible run")
             ->check(CLI::Validator(CheckSeed, "N"));
@@ -103,6 +109,10 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     if (*framesOption) o.frames = frames;
     if (*secondsOption) o.seconds = std::stod(seconds);
     if (*autoplayOption) o.autoplay = autoplay;
+    if (*challengeOption) {
+        o.challenge = challenge;
+        o.scene = "Game";
+    }
     return o;
 }
 

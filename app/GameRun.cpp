@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/StorageNotice.h"
 #include "engine/Device.h"
@@ -179,6 +180,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (!o.record.empty()) recorder = std::make_unique<engine::InputRecorder>(world, o.record, seed, scene);
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
+    if (o.challenge) Level::LevelController::levelToOpen = *o.challenge;
     engine::SceneManager::LoadScene(scene);
     if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);

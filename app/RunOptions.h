@@ -18,6 +18,7 @@ struct RunOptions {
     std::string script;             // a script file, "-" for standard input, empty for none
     std::string record;             // write the run's input as a script to this file; empty: no
     bool log = false;               // the run's own progress lines on standard error
+    std::optional<int> challenge;   // open this challenge level in the scene "Game"
     std::optional<int> autoplay;    // play this many Arcade games with the bot instead (headless)
     std::string platform;           // "desktop" or "none"; empty: the stored "Platform", else desktop
 };

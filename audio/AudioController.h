@@ -27,7 +27,6 @@ class AudioController : public MonoSingleton<AudioController> {
     engine::Ref<engine::AudioSource> uiSound;
     std::vector<const engine::AudioClip*> cacheAudioClips;
 
-    void InitBGM() {}
     bool CheckBackgroundMusicIsExist(std::string_view name) const;
     // The first cached clip with exactly this name.
     bool TryGetCacheAudioClip(std::string_view name, const engine::AudioClip*& clip) const;

@@ -26,10 +26,6 @@ void MirrorSwitchesIntoGameOptions(bool soundOn, bool musicOn) {
 
 }  // namespace
 
-bool SoundManager::ISGenerate() {
-    return static_cast<bool>(instance);
-}
-
 SoundManager* SoundManager::Instance() {
     return instance.Get();
 }

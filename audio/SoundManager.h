@@ -40,12 +40,6 @@ class SoundManager : public engine::Behaviour {
     static constexpr std::string_view kSceneObjectName = "SoundManager";
     static constexpr std::string_view kPersistentName = "MainSoundManager";
 
-    // Never read; kept as the game has always had them.
-    static inline int musicOn = 1;
-    static inline int soundOn = 1;
-    // A persistent manager is alive.
-    static bool ISGenerate();
-
     engine::Ref<engine::AudioSource> ButtonSound;
     engine::Ref<engine::AudioSource> PlayButtonSound;
     engine::Ref<engine::AudioSource> WinSound;
@@ -57,7 +51,7 @@ class SoundManager : public engine::Behaviour {
     engine::Ref<engine::AudioSource> LoseSound;
     std::vector<const engine::AudioClip*> MusicClips;  // [0] the first scene's track, [1] the others'
 
-    // The persistent manager; else the first one among the scenes' active objects; else nullptr.
+    // The persistent manager; nullptr until the first scene's copy has woken.
     static SoundManager* Instance();
 
     static void NormalButtonClick();

@@ -101,7 +101,8 @@ bool MainGameController::ResumeSavedGame() {
 void MainGameController::InitLevel() {
     allWood.clear();
     if (!woodParentRect || !woodPre) {
-        engine::Log::Error("the board scene gives the board no rectangle or no cell template");
+        engine::Wiring::Mistake("the board scene gives the board no rectangle or no cell template",
+                                "set woodParentRect and woodPre in content/ThemeScene.cpp");
         return;
     }
     const int32_t w = levelWidth;
@@ -110,7 +111,8 @@ void MainGameController::InitLevel() {
             engine::GameObject* copy = engine::Instantiate(woodPre, woodParentRect.Get());
             Wood* wood = copy ? copy->GetComponent<Wood>() : nullptr;
             if (!wood) {
-                engine::Log::Error("the cell template carries no cell");
+                engine::Wiring::Mistake("the cell template carries no Wood",
+                                        "add it in content/BoardContent.cpp");
                 allWood.emplace_back(nullptr);
                 continue;
             }
@@ -161,7 +163,8 @@ bool MainGameController::SlotHoldsPiece(const engine::GameObject* holder) const 
 
 BurloWidget* MainGameController::CreatNewWidget(int32_t id, int32_t slot, GameModel model, float waitTime) {
     if (!mainGameUIController || slot < 0 || slot > 2 || !mainGameUIController->widgetsPosition[slot]) {
-        engine::Log::Error("the board scene has no tray slot " + std::to_string(slot));
+        engine::Wiring::Mistake("the board scene has no tray slot " + std::to_string(slot),
+                                "set the slot holders in content/ThemeScene.cpp");
         return nullptr;
     }
     engine::GameObject* holder = mainGameUIController->widgetsPosition[slot].Get();

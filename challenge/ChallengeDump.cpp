@@ -23,7 +23,7 @@ const char* TypeName(Scene::WoodType type) {
 }
 }  // namespace
 
-nlohmann::json ChallengeDump(const ChallengeRound& round) {
+nlohmann::json ChallengeDump(const ChallengeRound& round, std::span<const engine::Rect> trayRects) {
     const ChallengeBoard& board = round.board();
     nlohmann::json types = nlohmann::json::array();
     for (const BoardWood& wood : board.allWood()) {
@@ -39,11 +39,16 @@ nlohmann::json ChallengeDump(const ChallengeRound& round) {
             covered.push_back({cell.row, cell.column});
         }
         const auto& tray = round.allWidget();
-        pieces.push_back({{"id", piece.id},
-                          {"inTray", std::find(tray.begin(), tray.end(), i) != tray.end()},
-                          {"onBoard", piece.onBoard()},
-                          {"coverWoods", covered},
-                          {"hinted", piece.hinted}});
+        nlohmann::json entry = {{"id", piece.id},
+                                {"inTray", std::find(tray.begin(), tray.end(), i) != tray.end()},
+                                {"onBoard", piece.onBoard()},
+                                {"coverWoods", covered},
+                                {"hinted", piece.hinted}};
+        if (i < trayRects.size()) {
+            const engine::Rect& r = trayRects[i];
+            entry["rect"] = {r.min.x, r.min.y, r.size().x, r.size().y};
+        }
+        pieces.push_back(std::move(entry));
     }
     return {{"levelId", round.levelId()},
             {"isGuideState", round.isGuideState()},

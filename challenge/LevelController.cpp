@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/BurloWidgetCreateCtrl.h"
 #include "board/WidgetShadow.h"
@@ -12,12 +13,14 @@
 #include "challenge/DailyChallenge.h"
 #include "challenge/LevelFile.h"
 #include "challenge/LevelSequence.h"
+#include "challenge/TrayLayout.h"
 #include "challenge/Widget.h"
 #include "challenge/WidgetArrange.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
+#include "engine/Wiring.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
 
@@ -35,8 +38,24 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    const DailyChallenge::Opening opening = DailyChallenge::OpenScene();
-    if (!InitLevel(opening.levelId)) LoadSceneUtil::LoadScene(SceneNames::Main);
+    int32_t id = 0;
+    if (levelToOpen) {
+        id = *std::exchange(levelToOpen, std::nullopt);
+    } else {
+        id = DailyChallenge::OpenScene().levelId;
+    }
+    if (!InitLevel(id)) LoadSceneUtil::LoadScene(SceneNames::Main);
+}
+
+std::vector<engine::Rect> LevelController::TrayRects() const {
+    const engine::Vec2 tray =
+        widgetParentTransform ? widgetParentTransform->rectTransform().localPosition() : engine::Vec2{};
+    const float cell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    std::vector<engine::Rect> rects;
+    for (const auto& widget : widgets)
+        rects.push_back(widget ? TrayPieceRect(widget->id, tray + widget->oldPosition, cell)
+                               : engine::Rect{});
+    return rects;
 }
 
 engine::Vec2 LevelController::BoardPosition() const {
@@ -53,7 +72,8 @@ bool LevelController::InitLevel(int32_t id) {
         return false;
     }
     if (!woodParentTransform || !widgetParentTransform) {
-        engine::Log::Error("LevelController: the scene gives no board or tray container");
+        engine::Wiring::Mistake("LevelController: the scene gives no board or tray container",
+                                "set them in content/ChallengeScene.cpp");
         return false;
     }
     levelId = id;
@@ -95,7 +115,8 @@ void LevelController::BuildWood(const BoardWood& wood) {
     engine::GameObject* object = engine::Instantiate(tpl, woodParentTransform.Get());
     auto* built = object ? object->GetComponent<::Wood>() : nullptr;
     if (!built) {
-        engine::Log::Error("LevelController: the cell template has no Wood");
+        engine::Wiring::Mistake("LevelController: the cell template has no Wood",
+                                "add it in content/ChallengeTemplates.cpp");
         if (object) engine::Destroy(object);
         allWood.emplace_back(nullptr);
         return;

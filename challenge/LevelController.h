@@ -31,6 +31,9 @@ class ChallengeGuideCtrl;
 
 class LevelController : public MonoSingleton<LevelController> {
   public:
+    // A level to open instead of the day's, once (the command line's `--challenge N`, for tests and
+    // screenshots); the stored progress is left as it is. Level 0 is played as the guide.
+    static inline std::optional<int32_t> levelToOpen;
     // The theme whose wood the pieces wear (Space: its warm red reads well on the light cells).
     static constexpr int32_t kPieceTheme = 4;
 
@@ -68,6 +71,9 @@ class LevelController : public MonoSingleton<LevelController> {
     bool isGuideState() const { return round_ && round_->isGuideState(); }
     bool AcceptsInput() const { return round_ && round_->AcceptsInput(); }
     const ChallengeRound* round() const { return round_.get(); }
+    // Where each piece (level-file order) is drawn when it waits in the tray, in the coordinates of
+    // the tray's parent; an empty box for a piece that could not be built.
+    std::vector<engine::Rect> TrayRects() const;
     // The board container's place in the coordinates of its parent, where drop points are measured.
     engine::Vec2 BoardPosition() const;
 

@@ -35,7 +35,6 @@ constexpr float kButtonRowY = 725;
 constexpr float kBoardY = 220;
 constexpr float kBoardSide = 8 * 118;
 constexpr float kTrayY = -680;
-constexpr float kTrayWidth = 1000;
 constexpr float kSideX = 440;
 constexpr float kRoundButton = 140;
 
@@ -72,7 +71,7 @@ void BuildChallengeScene(engine::Scene& /*scene*/) {
 
     // The board and the tray are children of the canvas itself: drop points are measured there.
     GameObject* board = Make("Board", canvas, {0, kBoardY}, {kBoardSide, kBoardSide});
-    GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kTrayWidth, 0});
+    GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kChallengeTrayWidth, 0});
     Stretched("WidgetShadows", canvas);
 
     auto* screen = canvas->AddComponent<Level::ChallengeSceneUICtrl>();

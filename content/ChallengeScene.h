@@ -5,3 +5,7 @@
 #include "engine/Scene.h"
 
 void BuildChallengeScene(engine::Scene& scene);
+
+// The tray's width: its four columns of pieces stand at -3/8 to 3/8 of it. The level generator
+// lays its trays out with it too, to keep the pieces apart.
+inline constexpr float kChallengeTrayWidth = 1000;

@@ -32,6 +32,7 @@
 #include "screens/Dialog.h"
 #include "screens/DialogBlock.h"
 #include "screens/DialogUtil.h"
+#include "screens/LoadingDialog.h"
 
 using content::AddButton;
 using content::ButtonDef;
@@ -312,6 +313,16 @@ std::unique_ptr<GameObject> BuildCompleteChallengePopup() {
     return std::move(built.root);
 }
 
+// The purchase's waiting dialog: no buttons, the back key does nothing, the dimmer takes the touches.
+std::unique_ptr<GameObject> BuildLoadingDialog() {
+    BuiltDialog built =
+        BuildDialog({.name = "LoadingDialog", .title = "One Moment", .frameSize = {820, 560}});
+    Picture(Make("Coin", built.frame, {0, 40}, {140, 140}), "Sprites/Icons/Coin");
+    Words(built.frame, "Message", {0, -130}, {740, 120}, "Waiting for the store...", 56);
+    AttachDialog<LoadingDialog>(built);
+    return std::move(built.root);
+}
+
 }  // namespace
 
 // The same builder as the dialogs, laid out in place; the panel is only switched on and off.
@@ -339,6 +350,7 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
+    engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
     const std::string panels(DialogBlock::kTemplateFolder);
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kLockPopup),
                                         BuildLockChallengePopup);

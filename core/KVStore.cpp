@@ -33,6 +33,13 @@ void KVStore::Load() {
                                     : PrefsFile::Table{std::nullopt, "it cannot be read"};
     if (read.table) {
         table_ = std::move(*read.table);
+        // The next flush drops the records that did not read; a copy of the file keeps them.
+        if (read.skipped > 0 && content) {
+            const fs::path copy = file.string() + ".partly-read";
+            if (engine::files::WriteAtomic(copy, *content))
+                Log::Warn("preferences file " + file.string() + ": " + std::to_string(read.skipped) +
+                          " record(s) skipped; the file as it was is kept in " + copy.string());
+        }
         return;
     }
     Log::Error("preferences file " + file.string() + " is unusable (" + read.problem +

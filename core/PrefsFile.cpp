@@ -24,7 +24,7 @@ PrefsFile::Table PrefsFile::Read(std::string_view content, const PrefsCipher* ci
     Text text = ToText(content, cipher);
     if (!text.text) return {std::nullopt, std::move(text.problem)};
     PrefsText::ParseResult parsed = PrefsText::Parse(*text.text);
-    return {std::move(parsed.table), std::move(parsed.problem)};
+    return {std::move(parsed.table), std::move(parsed.problem), parsed.skipped};
 }
 
 std::string PrefsFile::Write(const KVTable& table, const PrefsCipher& cipher) {

@@ -23,6 +23,7 @@ class PrefsFile {
     struct Table {
         std::optional<KVTable> table;  // nullopt when the content does not decrypt or parse
         std::string problem;
+        size_t skipped = 0;  // records left out of the table
     };
     static Table Read(std::string_view content, const PrefsCipher* cipher);
 

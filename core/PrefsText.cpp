@@ -64,33 +64,49 @@ std::string PrefsText::Format(const KVTable& table) {
 
 PrefsText::ParseResult PrefsText::Parse(std::string_view text) {
     KVTable table;
-    size_t number = 0;
+    size_t number = 0, records = 0, skipped = 0;
+    // One damaged record costs that record only; the rest of the player's data loads.
+    auto skip = [&](const std::string& why) {
+        engine::Log::Warn(why + "; the record is skipped");
+        ++skipped;
+    };
     for (std::string_view record : Split(text, kRecordSeparator)) {
         ++number;
         if (record.empty()) continue;
+        ++records;
         const std::vector<std::string_view> fields = Split(record, kFieldSeparator);
         const std::string where = "record " + std::to_string(number);
-        if (fields.size() < 3)
-            return {std::nullopt, where + " has " + std::to_string(fields.size()) +
-                                      " field(s), expected \"key : value : type\""};
+        if (fields.size() < 3) {
+            skip(where + " has " + std::to_string(fields.size()) +
+                 " field(s), expected \"key : value : type\"");
+            continue;
+        }
         if (fields.size() > 3)
             engine::Log::Warn(where + " has " + std::to_string(fields.size()) +
                               " fields; the first three are used");
         std::string key = Unescape(fields[0]);
         const std::string_view tag = fields[2];
         std::optional<KVValue> value = KVValueText::Read(tag, Unescape(fields[1]));
-        if (!value)
-            return {std::nullopt, where + " (key \"" + key + "\") does not hold a " + std::string(tag)};
+        if (!value) {
+            skip(where + " (key \"" + key + "\") does not hold a " + std::string(tag));
+            continue;
+        }
+        if (table.contains(key)) {
+            skip(where + " repeats the key \"" + key + "\"; the first one is kept");
+            continue;
+        }
         if (std::holds_alternative<KVUnsupported>(*value)) {
             engine::Log::Error("Unsupported type: " + std::string(tag));
             if (!KVValueText::Writable(*value))
                 engine::Log::Warn(where + " (key \"" + key +
                                   "\") will not be written back: its type tag is malformed");
         }
-        if (table.contains(key)) return {std::nullopt, where + " repeats the key \"" + key + "\""};
         table.emplace(std::move(key), std::move(*value));
     }
-    return {std::move(table), {}};
+    // Text in which not one record reads is not this game's preferences (or the wrong key's).
+    if (records > 0 && skipped == records)
+        return {std::nullopt, "none of its " + std::to_string(records) + " record(s) reads", skipped};
+    return {std::move(table), {}, skipped};
 }
 
 }  // namespace Core

@@ -45,25 +45,29 @@ std::optional<std::string> ReadIdentifierFile(const fs::path& file) {
     return files::ReadAll(file);
 }
 
+// The identifier in use is kept in the data folder the first time it is read, and that copy wins
+// from then on: the encrypted preferences are bound to it, so a machine id that changes later (a
+// reinstalled system, a copied home folder) must not lock the player out of their purchases.
 std::string MakeIdentifier() {
-    if (auto machine = ReadIdentifierFile("/etc/machine-id"))
-        if (auto id = Device::ParseIdentifier(*machine)) return *id;
-    const fs::path stored = DataFolder::Path() / "device-id";
+    const fs::path stored = DataFolder::Path() / Device::kIdentifierFile;
     std::error_code ec;
     if (fs::exists(stored, ec)) {
-        const auto kept = ReadIdentifierFile(stored);
-        if (auto id = kept ? Device::ParseIdentifier(*kept) : std::nullopt) return *id;
+        if (auto kept = Device::StoredIdentifier(DataFolder::Path())) return *kept;
         // Never silently overwritten: what was there is kept beside the new identifier.
         const auto aside = files::SetAside(stored);
         Log::Warn("the device id file " + stored.string() + " holds no identifier; " +
                   (aside ? "kept as " + aside->string() + ", " : std::string()) + "a new one is made");
     }
-    std::random_device device;
     std::string id;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i)
-        id += kHex[device() % 16];
-    if (!files::WriteAtomic(stored, id)) Log::Warn("device id not kept; it will change next run");
+    if (auto machine = ReadIdentifierFile("/etc/machine-id"))
+        if (auto parsed = Device::ParseIdentifier(*machine)) id = *parsed;
+    if (id.empty()) {
+        std::random_device device;
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (int i = 0; i < 32; ++i)
+            id += kHex[device() % 16];
+    }
+    if (!files::WriteAtomic(stored, id)) Log::Warn("device id not kept; it may change next run");
     return id;
 }
 }  // namespace
@@ -86,8 +90,17 @@ const std::string& Device::UniqueIdentifier() {
     return *id;
 }
 
+std::optional<std::string> Device::StoredIdentifier(const fs::path& folder) {
+    auto kept = ReadIdentifierFile(folder / kIdentifierFile);
+    return kept ? ParseIdentifier(*kept) : std::nullopt;
+}
+
 void Device::UniqueIdentifier(std::string id) {
     IdSlot() = std::move(id);
+}
+
+void Device::ForgetIdentifier() {
+    IdSlot().reset();
 }
 
 std::optional<std::string> Device::ParseIdentifier(std::string_view text) {

@@ -19,10 +19,14 @@ class DataFolder {
 
 class Device {
   public:
-    // A stable identifier of this device: /etc/machine-id when it is readable, else a random one
-    // made once and kept in the data folder as "device-id".
+    // A stable identifier of this device: the one kept in the data folder as "device-id"; on the
+    // first run there, /etc/machine-id (else a random one), which is then kept.
     static const std::string& UniqueIdentifier();
     static void UniqueIdentifier(std::string id);  // tests, tools
+    static void ForgetIdentifier();                // tests: the next read finds it again
+    // The identifier kept in a data folder, nullopt when there is none.
+    static std::optional<std::string> StoredIdentifier(const std::filesystem::path& folder);
+    static constexpr const char* kIdentifierFile = "device-id";
     // The identifier an identifier file holds: one word of letters, digits, '-' and '_', at most
     // kMaxIdentifierLength long, blank space around it ignored; nullopt for anything else.
     static std::optional<std::string> ParseIdentifier(std::string_view text);

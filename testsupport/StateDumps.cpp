@@ -2,6 +2,7 @@
 
 #include "challenge/ChallengeDump.h"
 #include "challenge/LevelController.h"
+#include "economy/WalletDump.h"
 #include "engine/ScriptDump.h"
 #include "testsupport/BoardDump.h"
 
@@ -11,9 +12,11 @@ void RegisterStateDumps() {
     engine::ScriptDump::AddSection("board", BoardDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round() ? Level::ChallengeDump(*controller->round())
-                                                 : nlohmann::json();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
     });
+    engine::ScriptDump::AddSection("wallet", WalletDump);
 }
 
 }  // namespace testsupport

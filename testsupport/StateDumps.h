@@ -1,6 +1,6 @@
 #pragma once
-// The board's and the challenge's sections of a script's `dump`: what end-to-end runs and bug reports
-// read. The game binary registers them after the content; tests that dump call it too.
+// The board's, the challenge's and the wallet's sections of a script's `dump`: what end-to-end runs and bug
+// reports read. The game binary registers them after the content; tests that dump call it too.
 namespace testsupport {
 
 void RegisterStateDumps();

@@ -56,6 +56,38 @@ TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
     EXPECT_EQ(engine::Harness::Find("ChallengeGuideHand"), nullptr);
 }
 
+// The command line's --challenge N: that level once, the guide for 0, and the stored progress kept.
+TEST_F(ChallengePlay, ALevelAskedForOpensOnceAndLeavesTheProgressAlone) {
+    const struct {
+        int32_t asked;
+        bool guide;
+    } cases[] = {{42, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Keys::IsFirstPlayChallenge.Set(1);
+        Keys::PlayLevelId.Set(7);
+        Keys::NextLevelId.Set(9);
+        Level::LevelController::levelToOpen = c.asked;
+        Level::LevelController* level = Open();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelId, c.asked);
+        EXPECT_EQ(level->isGuideState(), c.guide);
+        EXPECT_EQ(Keys::PlayLevelId.Get(), 7);
+        EXPECT_EQ(Keys::NextLevelId.Get(), 9);
+        EXPECT_FALSE(Level::LevelController::levelToOpen);
+        // The dump's tray boxes: one per piece, each round its piece's home in the tray.
+        const std::vector<engine::Rect> rects = level->TrayRects();
+        ASSERT_EQ(rects.size(), level->widgets.size());
+        const engine::Vec2 tray = level->widgetParentTransform->rectTransform().localPosition();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const engine::Vec2 home = tray + level->widgets[i]->rectTransform().localPosition();
+            EXPECT_TRUE(rects[i].Contains(home)) << "piece " << i;
+            EXPECT_EQ(rects[i].size().x, 56.0f * static_cast<float>(level->widgets[i]->boxWidthCount));
+        }
+    }
+    EXPECT_EQ(OpenDaily(7).levelId, 7);  // and the next opening is the day's again
+}
+
 TEST_F(ChallengePlay, ADropOnTheSolutionPlacesThePieceAndCoversItsCells) {
     OpenDaily(1);
     Level::Scene::Widget& piece = Piece(0);

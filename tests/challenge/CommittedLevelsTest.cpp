@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/BurloWidgetCreateCtrl.h"
 #include "challenge/LevelFile.h"
 #include "challenge/LevelSequence.h"
 #include "challenge/LevelSolver.h"
+#include "challenge/TrayLayout.h"
+#include "content/ChallengeScene.h"
 #include "engine/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,6 +85,15 @@ TEST_F(CommittedLevels, DailyLevelsGrowInPiecesAndSearchEffort) {
     EXPECT_EQ(levels_[kLastLevel].level.allWidget[0].size(), 8u);
     // The curve climbs, not just stays level: the last level takes many times the first one's effort.
     EXPECT_GT(levels_[kLastLevel].solved.nodes, 10 * levels_[1].solved.nodes);
+}
+
+// Pieces that come too close in the tray read as one (a 1x5 beside a 1x4 looks like a bar of nine).
+TEST_F(CommittedLevels, TrayPiecesStayHalfATrayCellApart) {
+    const float cell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    for (size_t id = 0; id < levels_.size(); ++id)
+        EXPECT_GE(SmallestTrayGap(kChallengeTrayWidth, cell, levels_[id].level.allWidget[0]),
+                  LeastTrayGap(cell))
+            << "level " << id;
 }
 
 TEST_F(CommittedLevels, AreWrittenInTheGeneratorsOwnLayout) {

@@ -167,7 +167,7 @@ TEST_F(KVStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheStoreStartsEmpty) {
         {"another device's key", true, PrefsCipher("Wq7r", "ffffffff").Encrypt("k : 1 : System.Int32")},
         {"encrypted but unparsable", true,
          PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9").Encrypt("k : 1")},
-        {"plain but unparsable", false, "k : 1 : System.Int32 ; k : 2 : System.Int32"},
+        {"plain but unparsable", false, "k : one : System.Int32 ; z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +187,23 @@ TEST_F(KVStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheStoreStartsEmpty) {
         store.SetInt("fresh", 1);
         EXPECT_TRUE(store.Flush());
     }
+}
+
+TEST_F(KVStoreTest, OneBadRecordCostsThatRecordAndTheFileAsItWasIsKept) {
+    const std::string content =
+        PrefsCipher(PrefsCipher::kDefaultKeyPrefix, "3fa9c0d1e2f3")
+            .Encrypt(
+                "is_purchased : True : System.Boolean ; Money : lots : System.Int32 ; "
+                "last_purchased_sku : coin_5 : System.String");
+    const fs::path file = Encrypted();
+    ASSERT_TRUE(engine::files::WriteAtomic(file, content));
+    LogCapture log;
+    KVStore store = Open();
+    EXPECT_TRUE(store.GetBool("is_purchased", false));
+    EXPECT_EQ(store.GetString("last_purchased_sku", ""), "coin_5");
+    EXPECT_FALSE(store.HasKey("Money"));
+    EXPECT_TRUE(log.Contains("the record is skipped"));
+    EXPECT_EQ(engine::files::ReadAll(file.string() + ".partly-read"), content);
 }
 
 TEST_F(KVStoreTest, AFailedFlushKeepsThePreviousFileAndTheNextFlushRetries) {

@@ -70,19 +70,35 @@ TEST(PrefsText, DropsAnUnsupportedRecordWhoseTagCannotBeWrittenBack) {
     EXPECT_TRUE(PrefsText::Parse(written + " ; b : 2 : System.Int32").table.has_value());
 }
 
-TEST(PrefsText, RejectsTextItCannotReadSafely) {
+TEST(PrefsText, SkipsARecordItCannotReadAndLoadsTheOthers) {
     const char* bad[] = {
-        "k : v",                                        // two fields
-        "k : 1 : System.Int32 ; k : 2 : System.Int32",  // the same key twice
-        "k : 12x : System.Int32",                       // not a number
-        "k : 2147483648 : System.Int32",                // out of range
-        "k : yes : System.Boolean",                     // not a boolean
-        "k :  : System.Single",                         // empty number
+        "k : v",                          // two fields
+        "good : 2 : System.Int32",        // the same key again (the first one stays)
+        "k : 12x : System.Int32",         // not a number
+        "k : 2147483648 : System.Int32",  // out of range
+        "k : yes : System.Boolean",       // not a boolean
+        "k :  : System.Single",           // empty number
         "garbage",
     };
-    for (const char* text : bad) {
+    for (const char* record : bad) {
+        LogCapture log;
+        const std::string text =
+            std::string("good : 1 : System.Int32 ; ") + record + " ; last : x : System.String";
+        auto parsed = PrefsText::Parse(text);
+        ASSERT_TRUE(parsed.table.has_value()) << record;
+        EXPECT_EQ(parsed.skipped, 1u) << record;
+        EXPECT_EQ(parsed.table->at("good"), KVValue(int32_t{1})) << record;
+        EXPECT_EQ(parsed.table->at("last"), KVValue(std::string("x"))) << record;
+        EXPECT_TRUE(log.Contains("the record is skipped")) << record;
+    }
+}
+
+TEST(PrefsText, RejectsTextInWhichNoRecordReads) {
+    LogCapture log;
+    for (const char* text : {"garbage", "k : v ; x : 1z : System.Int32", "\x01\x7f ; ; ?"}) {
         auto parsed = PrefsText::Parse(text);
         EXPECT_FALSE(parsed.table.has_value()) << text;
         EXPECT_FALSE(parsed.problem.empty()) << text;
     }
+    EXPECT_TRUE(PrefsText::Parse("").table.has_value()) << "an empty file is an empty table";
 }

@@ -2,15 +2,19 @@
 //   kvtool decrypt FILE            prints the file's text
 //   kvtool encrypt TEXTFILE FILE   writes a preferences file holding that text (it must parse)
 //   kvtool list FILE               prints one record per line: key, type, value (tab-separated)
-// The key comes from --device-id (default: this machine's identifier) and --key-prefix (default:
-// the game's built-in prefix), exactly as the game builds it, and reading and writing go through the
-// game's own code, so the tool reads what the game writes and the game reads what it writes.
+// The key comes from --device-id, else the identifier kept in --data-dir (the game's data folder),
+// else this machine's, and --key-prefix (default: the game's built-in prefix), exactly as the game
+// builds it. With --data-dir, FILE may be left out: it is the folder's encrypted preferences file.
+// Options go before or after the subcommand. Reading and writing go through the game's own code, so
+// the tool reads what the game writes and the game reads what it writes.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "core/KVStore.h"
 #include "core/KVValue.h"
 #include "core/PrefsFile.h"
 #include "core/PrefsText.h"
@@ -38,19 +42,29 @@ int main(int argc, char** argv) {
     app.add_option("--device-id", deviceId,
                    "device identifier the file is bound to (default: this machine's)");
     app.add_option("--key-prefix", keyPrefix, "fixed part of the key")->capture_default_str();
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "the game's data folder: its kept device identifier, and FILE when none is given");
     app.add_flag("--plain", plain, "FILE is a plain (unencrypted) preferences file");
     app.require_subcommand(1);
+    app.fallthrough();  // the options above also after the subcommand
 
     std::string file, textFile;
     auto* decrypt = app.add_subcommand("decrypt", "print the text of a preferences file");
-    decrypt->add_option("FILE", file)->required();
+    decrypt->add_option("FILE", file);
     auto* encrypt = app.add_subcommand("encrypt", "write a preferences file from a text file");
     encrypt->add_option("TEXTFILE", textFile)->required();
-    encrypt->add_option("FILE", file)->required();
+    encrypt->add_option("FILE", file);
     auto* list = app.add_subcommand("list", "print the records of a preferences file");
-    list->add_option("FILE", file)->required();
+    list->add_option("FILE", file);
     CLI11_PARSE(app, argc, argv);
 
+    if (file.empty()) {
+        if (dataDir.empty()) return Fail("give FILE, or --data-dir to use the game's own preferences file");
+        file = (std::filesystem::path(dataDir) / Core::KVStore::kEncryptedFileName).string();
+    }
+    if (deviceId.empty() && !dataDir.empty())
+        deviceId = engine::Device::StoredIdentifier(dataDir).value_or("");
     if (deviceId.empty()) deviceId = engine::Device::UniqueIdentifier();
     const Core::PrefsCipher cipher(keyPrefix, deviceId);
     const Core::PrefsCipher* key = plain ? nullptr : &cipher;

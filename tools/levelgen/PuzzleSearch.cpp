@@ -5,14 +5,18 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "Figures.h"
 #include "Rng.h"
+#include "board/BurloWidgetCreateCtrl.h"
 #include "board/WidgetData.h"
 #include "challenge/LevelSolver.h"
 #include "challenge/LevelValidation.h"
 #include "challenge/PieceFootprint.h"
+#include "challenge/TrayLayout.h"
+#include "content/ChallengeScene.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr int kLargestPiece = 9;
 constexpr int kAttempts = 160;         // tilings tried per figure and piece count
 constexpr int kStepsPerAttempt = 600;  // search steps one tiling may take before it is given up
 constexpr int kMostOfOneId = 2;        // more copies of one piece make dull puzzles
+constexpr int kReshuffles = 200;       // tray orders tried before a piece set is given up
+constexpr uint64_t kReshuffleMix = 0xD1B54A32D192ED03ull;
 
 struct Option {
     int32_t id;
@@ -105,13 +111,35 @@ class Tiler {
     int steps_ = 0;
 };
 
-Level::Level MakeLevel(const Level::IntRows& board, std::vector<Option> tiling, TrayOrder order, Rng& rng) {
+std::vector<int32_t> IdsOf(const std::vector<Option>& tiling) {
+    std::vector<int32_t> ids;
+    for (const Option& o : tiling)
+        ids.push_back(o.id);
+    return ids;
+}
+
+bool PiecesStandApart(const std::vector<Option>& tiling) {
+    const float cell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    return Level::SmallestTrayGap(kChallengeTrayWidth, cell, IdsOf(tiling)) >= Level::LeastTrayGap(cell);
+}
+
+// The tray order, or none when the pieces cannot stand apart in the tray. A shuffled tray whose
+// pieces come too close is shuffled again from a source of its own, so that trays that are fine at
+// once come out exactly as before and the search's own draws do not move.
+std::optional<Level::Level> MakeLevel(const Level::IntRows& board, std::vector<Option> tiling,
+                                      TrayOrder order, Rng& rng, uint64_t reshuffleSeed) {
     if (order == TrayOrder::Shuffled) {
         rng.Shuffle(tiling);
+        Rng reshuffle(reshuffleSeed);
+        for (int tries = 0; !PiecesStandApart(tiling); ++tries) {
+            if (tries == kReshuffles) return std::nullopt;
+            reshuffle.Shuffle(tiling);
+        }
     } else {
         std::sort(tiling.begin(), tiling.end(), [](const Option& a, const Option& b) {
             return std::pair(a.anchor.row, a.anchor.column) < std::pair(b.anchor.row, b.anchor.column);
         });
+        if (!PiecesStandApart(tiling)) return std::nullopt;
     }
     Level::Level level{board, Level::IntRows(3)};
     for (const Option& o : tiling) {
@@ -139,7 +167,10 @@ std::vector<Puzzle> FindPuzzles(size_t figure, int32_t pieces, TrayOrder order, 
         std::sort(ids.begin(), ids.end());
         // The same piece set on the same figure is the same puzzle, whatever tiling found it.
         if (!seenPieceSets.insert(ids).second) continue;
-        Puzzle puzzle{figure, MakeLevel(board, tiling, order, rng), 0};
+        std::optional<Level::Level> level =
+            MakeLevel(board, tiling, order, rng, seed ^ (attempt + 1) * kReshuffleMix);
+        if (!level) continue;
+        Puzzle puzzle{figure, std::move(*level), 0};
         if (auto problem = Level::FindLevelProblem(puzzle.level)) {
             std::fprintf(stderr, "levelgen: internal error, %s: %s\n", AllFigures()[figure].name.c_str(),
                          problem->c_str());

@@ -3,7 +3,8 @@
 // pieces (at most two of one id, at most one single block), each kept only when its piece set fills
 // the figure in exactly one way (LevelSolver, pieces of the same id counting once). Every figure of
 // the catalogue has unique piece sets at the piece counts its size suits, so no level needs to settle
-// for more than one solution.
+// for more than one solution. A piece set whose pieces cannot stand half a tray cell apart in the
+// tray, in any order tried, is not kept either.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
