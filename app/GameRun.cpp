@@ -13,6 +13,7 @@
 #include "content/StorageNotice.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/FrameStats.h"
 #include "engine/Harness.h"
 #include "engine/InputRecorder.h"
 #include "engine/Log.h"
@@ -124,22 +125,26 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
 int RunGame(const RunOptions& o, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
+    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
+    // The SDL side outlives the world: the world's audio backend plays through it. The first
+    // scene's backdrop, the longest part of the first frame, decodes from here on.
+    std::optional<engine::sdl::SdlLoop> sdl;
+    if (o.mode != Mode::Headless) {
+        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
+                                            !o.script.empty() || !o.record.empty(), started});
+        if (const engine::Sprite* backdrop = engine::Resources::LoadSprite(content::BackdropOf(o.scene)))
+            if (backdrop->file.extension() == ".png") sdl->Prefetch({backdrop->file});
+    }
     engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
     // Every way out of the run below stores what is unsaved and folds the journal back in.
     struct CloseSettings {
         ~CloseSettings() { engine::StoredSettings::Close(); }
     } closeSettings;
-    engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
     const std::string platform =
         o.platform.empty() ? engine::StoredSettings::GetString("Platform", "desktop") : o.platform;
     if (platform != "none") desktop::DesktopInterop::Install(engine::DataFolder::Path());
 
-    // The SDL side outlives the world: the world's audio backend plays through it.
-    std::optional<engine::sdl::SdlLoop> sdl;
-    if (o.mode != Mode::Headless)
-        sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
-                                            !o.script.empty() || !o.record.empty(), started});
     engine::World world;
     content::RegisterContent();
     testsupport::RegisterStateDumps();
@@ -198,8 +203,16 @@ int RunGame(const RunOptions& o, const char* argv0) {
     if (sdl) {
         sdl->Run(world, beforeFrame);
     } else {
-        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds)
+        engine::FrameStats stats;  // headless frames draw nothing: their time is all update
+        for (float last = 0; beforeFrame(last); last = engine::World::kFrameSeconds) {
+            const auto start = std::chrono::steady_clock::now();
             world.Step(engine::World::kFrameSeconds);
+            stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0);
+        }
+        if (o.log && stats.frames() > 0) {
+            RunLog(stats.Summary());
+            RunLog(stats.Split());
+        }
     }
     world.NotifyQuit();
     if (recorder) {

@@ -144,6 +144,15 @@ void SoundManager::BlockPutButtonClick() {
 void SoundManager::LoseButtonClick() {
     Play(&SoundManager::LoseSound);
 }
+void SoundManager::ScorePopUp() {
+    Play(&SoundManager::ScorePopSound);
+}
+void SoundManager::Praise() {
+    Play(&SoundManager::PraiseSound);
+}
+void SoundManager::NewBestScore() {
+    Play(&SoundManager::NewBestSound);
+}
 
 void SoundManager::NotePlayed(const engine::AudioClip& clip) {
     PlayedCues& played = Played();

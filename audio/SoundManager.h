@@ -11,6 +11,9 @@
 //     SoundManager::BlockDownButtonClick();    // full rows or columns cleared
 //     SoundManager::BlockPickUpButtonClick();  // a waiting piece pressed
 //     SoundManager::BlockPutButtonClick();     // a dragged piece released
+//     SoundManager::ScorePopUp();              // a landing's "+N" rises from the board
+//     SoundManager::Praise();                  // the praise word of two or more lines at once
+//     SoundManager::NewBestScore();            // the best score was just beaten
 // The player's switches are the stored "Sound" and "Music" (1 on, 0 off, default 1). Switch them
 // with SetSoundOn / SetMusicOn, which also keep GameOptions in step; a cue reads "Sound" as it
 // plays, the music follows "Music" from the next frame. TakePlayedCues() hands out the cues heard
@@ -49,6 +52,9 @@ class SoundManager : public engine::Behaviour {
     engine::Ref<engine::AudioSource> BlockPickUpSound;
     engine::Ref<engine::AudioSource> BlockPutSound;
     engine::Ref<engine::AudioSource> LoseSound;
+    engine::Ref<engine::AudioSource> ScorePopSound;
+    engine::Ref<engine::AudioSource> PraiseSound;
+    engine::Ref<engine::AudioSource> NewBestSound;
     std::vector<const engine::AudioClip*> MusicClips;  // [0] the first scene's track, [1] the others'
 
     // The persistent manager; nullptr until the first scene's copy has woken.
@@ -63,6 +69,9 @@ class SoundManager : public engine::Behaviour {
     static void BlockPickUpButtonClick();
     static void BlockPutButtonClick();
     static void LoseButtonClick();
+    static void ScorePopUp();
+    static void Praise();
+    static void NewBestScore();
 
     static bool IsSoundOn();
     static bool IsMusicOn();

@@ -16,6 +16,7 @@
 #include "board/GameEndRule.h"
 #include "board/LineClearing.h"
 #include "board/MainGameUIController.h"
+#include "board/PlacementFeedback.h"
 #include "board/PlacementRules.h"
 #include "board/ScoreRules.h"
 #include "board/ThemeNumber.h"
@@ -295,12 +296,21 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     for (const CellCoord c : covered)
         if (Wood* wood = WoodAt(c)) wood->type = WoodType::Full;
     CommitPlacement(grid, covered);
+    const int32_t scoreBefore = score;
     score += static_cast<int32_t>(covered.size());
     ClearEliminateBlocks();
     const bool cleared = CheckRowClown();
     BestScoreState best{higherScore, breakHigherScore};
     best.Update(score);
+    const bool bestJustBeaten = best.breakHigherScore && !breakHigherScore && higherScore > 0;
     breakHigherScore = best.breakHigherScore;
+    if (placementFeedback) {
+        const Wood* anchor = WoodAt(cell);
+        const engine::Vec2 at =
+            BoardPosition() + (anchor ? anchor->rectTransform().localPosition() : engine::Vec2{});
+        placementFeedback->ShowLanding(at, score - scoreBefore, elinimateCount);
+        if (bestJustBeaten) placementFeedback->ShowNewBest();
+    }
     StoreBeatenBest();
     ShowScore();
     // While another piece is still sliding in, its landing makes the test on the finished board.
@@ -374,6 +384,19 @@ void MainGameController::CheckElinimateShadow(const std::vector<int32_t>& rowLis
     eliminateParent = holder;
     for (auto& block : eliminateBlocks)
         if (block) block->gameObject()->SetParent(holder);
+    // The lift alone is hard to see: a light over each lifted block shows the lines at a glance.
+    // A block at a crossing is lit once.
+    const engine::Template* glow = engine::Resources::LoadTemplate("BurloWidgets/ClearGlow");
+    std::vector<const BurloBlock*> lit;
+    for (auto& block : eliminateBlocks) {
+        if (!block || std::find(lit.begin(), lit.end(), block.Get()) != lit.end()) continue;
+        lit.push_back(block.Get());
+        if (engine::GameObject* light = engine::Instantiate(glow, holder)) {
+            const engine::RectTransform& rect = block->rectTransform();
+            light->rectTransform().localPosition(rect.localPosition());
+            light->rectTransform().sizeDelta(rect.sizeDelta() * rect.localScale().x);
+        }
+    }
     holder->rectTransform().localScale(kClearPreviewScale);
 }
 

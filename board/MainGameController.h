@@ -29,6 +29,7 @@
 class BurloBlock;
 class BurloWidget;
 class MainGameUIController;
+class PlacementFeedback;
 class WidgetBase;
 class WidgetShadow;
 class Wood;
@@ -43,6 +44,7 @@ class MainGameController : public MonoSingleton<MainGameController> {
     const engine::Template* woodPre = nullptr;       // the cell template InitLevel copies
     engine::Ref<engine::GameObject> woodParentRect;  // the board: parent of every cell and placed block
     engine::Ref<MainGameUIController> mainGameUIController;
+    engine::Ref<PlacementFeedback> placementFeedback;  // the "+N", praise and new-best words
     engine::Ref<engine::GameObject> Obj1, Obj2, Obj3;  // the tray slot holders, left to right
 
     std::vector<engine::Ref<Wood>> allWood;                // row by row from the top, left to right

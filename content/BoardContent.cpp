@@ -144,8 +144,8 @@ std::unique_ptr<GameObject> BuildCell() {
 
 std::unique_ptr<GameObject> BuildPreview() {
     auto root = GameObject::CreateDetached("WidgetShadow");
-    // The preview is a faint copy of the piece: visible, but clearly not yet placed.
-    root->AddComponent<engine::CanvasGroup>()->alpha(0.45f);
+    // The preview is a see-through copy of the piece: clear at a glance, but plainly not yet placed.
+    root->AddComponent<engine::CanvasGroup>()->alpha(0.7f);
     root->AddComponent<WidgetShadow>();
     GameObject* blocks = root->AddChild(GameObject::CreateDetached("Blocks"));
     blocks->rectTransform().sizeDelta({0, 0});
@@ -155,6 +155,26 @@ std::unique_ptr<GameObject> BuildPreview() {
 std::unique_ptr<GameObject> BuildPreviewBlock() {
     auto root = GameObject::CreateDetached("BlockShadow");
     Picture(root.get(), Sprite(ThemeSprite(ThemeNumber(), "Block")), {.size = Vec2{kCell, kCell}});
+    return root;
+}
+
+// The light laid over each block of a line that the hovering piece would clear.
+std::unique_ptr<GameObject> BuildClearGlow() {
+    auto root = GameObject::CreateDetached("ClearGlow");
+    Picture(root.get(), nullptr, {.size = Vec2{kCell, kCell}})->color(engine::Color::Rgb(0xFFF3B0, 0.5f));
+    return root;
+}
+
+// The landing's words: a bold label with a dark outline, sized for the longest word it shows.
+std::unique_ptr<GameObject> BuildWord(const char* name, float fontSize, engine::Color color) {
+    auto root = GameObject::CreateDetached(name);
+    root->rectTransform().sizeDelta({900, fontSize * 1.6f});
+    auto* text = root->AddComponent<engine::Text>();
+    text->fontSize(fontSize);
+    text->color(color);
+    text->outlineColor(content::kDarkOutline);
+    text->outlineWidth(fontSize * 0.07f);
+    text->raycastTarget(false);
     return root;
 }
 
@@ -215,6 +235,13 @@ void RegisterBoardContent() {
     Resources::RegisterTemplate("BurloWidgets/WidgetShadow", BuildPreview);
     Resources::RegisterTemplate("BurloWidgets/BlockShadow", BuildPreviewBlock);
     Resources::RegisterTemplate("BurloWidgets/EliminateList", BuildClearPreviewHolder);
+    Resources::RegisterTemplate(kClearGlowTemplate, BuildClearGlow);
+    Resources::RegisterTemplate(kScorePopupTemplate,
+                                [] { return BuildWord("ScorePopup", 72, content::kLightText); });
+    Resources::RegisterTemplate(kPraiseTemplate,
+                                [] { return BuildWord("Praise", 120, engine::Color::Rgb(0xFFD54A)); });
+    Resources::RegisterTemplate(kNewBestTemplate,
+                                [] { return BuildWord("NewBest", 64, engine::Color::Rgb(0xFFD54A)); });
     Resources::RegisterTemplate("Dialog/HeartObj", [] { return BuildFlyingIcon("HeartObj", "Heart"); });
     Resources::RegisterTemplate("Dialog/TaajObj", [] { return BuildFlyingIcon("TaajObj", "Crown"); });
     Resources::RegisterTemplate("SpritesVars", BuildSpriteTable);

@@ -40,17 +40,30 @@ void RegisterContent() {
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const std::filesystem::path installed =
+            (executable.parent_path() / ".." / "share" / "blockpuzzle" / "assets").lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return {installed};
+    }
     std::vector<std::filesystem::path> candidates;
     if (!executable.empty()) candidates.push_back(executable.parent_path() / "assets");
     candidates.emplace_back(BP_GENERATED_ASSETS);
     candidates.emplace_back(BP_SOURCE_ASSETS);
     std::vector<std::filesystem::path> roots;
     for (const auto& folder : candidates) {
-        std::error_code ec;
         const bool seen = std::find(roots.begin(), roots.end(), folder) != roots.end();
         if (!seen && std::filesystem::is_directory(folder, ec)) roots.push_back(folder);
     }
     return roots;
+}
+
+std::string BackdropOf(std::string_view scene) {
+    static constexpr const char* kThemeBackdrops[] = {"Grass", "Sand", "Ice", "Space"};
+    const int index = SceneNames::BuildIndexOf(scene);
+    if (index >= 1 && index <= 4)
+        return std::string("Sprites/Themes/") + kThemeBackdrops[index - 1] + "/Background";
+    return "Sprites/Home/Background";
 }
 
 }  // namespace content

@@ -20,7 +20,9 @@
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
 #include "economy/GameOverAdDialog.h"
+#include "economy/IapRow.h"
 #include "economy/LoseDialog.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -339,7 +341,71 @@ engine::GameObject* BuildNoticePanel(engine::GameObject* parent, const NoticeDef
     return panel;
 }
 
-namespace {}  // namespace
+namespace {  // One product row of the shop: a cream plank with the coin pile and the amount on the left and
+             // the
+// buy button with the price on the right.
+constexpr Vec2 kShopRowSize{820, 180};
+
+std::unique_ptr<GameObject> BuildIapRow() {
+    auto row = GameObject::CreateDetached("IapRow");
+    row->rectTransform().sizeDelta(kShopRowSize);
+    Picture(row.get(), "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("CoinIcon", row.get(), {-330, 0}, {110, 110}), "Sprites/Icons/Coin");
+    auto* iap = row->AddComponent<IapRow>();
+    iap->numCoinsText = Label(row.get(), {.name = "NumCoins",
+                                          .at = {-80, 0},
+                                          .size = {380, 110},
+                                          .fontSize = 58,
+                                          .align = engine::Text::Align::Left,
+                                          .color = kInk,
+                                          .outlineWidth = 0});
+    iap->numCoinsText->rectTransform().anchoredPosition({-70, 0});
+    engine::Button* buy = AddButton(
+        row.get(),
+        {.name = "BuyButton", .style = "Green", .label = "$0.00", .at = {250, 0}, .size = {280, 130}});
+    iap->buyButton = buy;
+    iap->priceText = Require<engine::Text>(*buy->gameObject(), "Label", "Text");
+    return row;
+}
+
+std::unique_ptr<GameObject> BuildShopDialog() {
+    DialogDef def{.name = "ShopDialog", .title = "Shop", .frameSize = {940, 1420}};
+    def.buttons = {CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* shop = AttachDialog<ShopDialog>(built);
+
+    // The balance, on a plank under the ribbon.
+    GameObject* balance = Make("Balance", built.frame, {0, 480}, {420, 120});
+    Picture(balance, "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("CoinIcon", balance, {-140, 0}, {90, 90}), "Sprites/Icons/Coin");
+    shop->coinText = Words(balance, "CoinText", {40, 0}, {280, 100}, "0", 72, kScoreInk);
+
+    shop->iapItemsParent = Make("Items", built.frame, {0, -110}, {kShopRowSize.x, 1000});
+    shop->rowTemplate = engine::Resources::LoadTemplate("Prefabs/Shop/IapRow");
+    shop->rowTop = 400;
+    shop->rowSpacing = 200;
+
+    // Coins for a video: the last row, moved under the product rows when the shop fills them.
+    GameObject* video = Make("AdItem", built.frame, {}, kShopRowSize);
+    Picture(video, "Sprites/Dialog/Panel", kSolidSliced);
+    Picture(Make("PlayIcon", video, {-330, 0}, {100, 100}), "Sprites/Icons/Play");
+    Label(video, {.name = "Offer",
+                  .at = {-70, 0},
+                  .size = {380, 110},
+                  .fontSize = 58,
+                  .text = "100  Coins",
+                  .align = engine::Text::Align::Left,
+                  .color = kInk,
+                  .outlineWidth = 0});
+    shop->adItem = video;
+    shop->videoButton = AddButton(
+        video, {.name = "BuyVideo", .style = "Orange", .label = "Watch", .at = {250, 0}, .size = {280, 130}});
+    shop->closeButton = built.button("CloseButton");
+    shop->coinPre = engine::Resources::LoadTemplate("Dialog/CoinPre");
+    return std::move(built.root);
+}
+
+}  // namespace
 
 void RegisterDialogContent() {
     const std::string folder(DialogUtil::kTemplateFolder);
@@ -351,6 +417,8 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
     engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
+    engine::Resources::RegisterTemplate("Prefabs/Shop/IapRow", BuildIapRow);
+    engine::Resources::RegisterTemplate(folder + "ShopDialog", BuildShopDialog);
     const std::string panels(DialogBlock::kTemplateFolder);
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kLockPopup),
                                         BuildLockChallengePopup);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/EconomyObjects.h"
 #include "core/ObjectPool.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -45,7 +46,12 @@ std::unique_ptr<engine::GameObject> BuildGameController() {
 const std::vector<const engine::Template*>& PersistentTemplates() {
     static const engine::Template curtain{"Prefabs/LoadSceneUtil", BuildLoadSceneUtil};
     static const engine::Template stars{"Prefabs/GameController", BuildGameController};
-    static const std::vector<const engine::Template*> list{&curtain, &stars};
+    static const std::vector<const engine::Template*> list = [] {
+        std::vector<const engine::Template*> all{&curtain, &stars};
+        for (const engine::Template* economy : EconomyPersistentTemplates())
+            all.push_back(economy);
+        return all;
+    }();
     return list;
 }
 

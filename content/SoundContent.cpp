@@ -51,6 +51,9 @@ std::unique_ptr<GameObject> BuildSoundManager() {
     manager->BlockPickUpSound = AddSource(*root, "BlockPickUpSound", effect + "block_pick_up");
     manager->BlockPutSound = AddSource(*root, "BlockPutSound", effect + "block_put");
     manager->LoseSound = AddSource(*root, "LoseSound", effect + "lose");
+    manager->ScorePopSound = AddSource(*root, "ScorePopSound", effect + "score_pop");
+    manager->PraiseSound = AddSource(*root, "PraiseSound", effect + "praise");
+    manager->NewBestSound = AddSource(*root, "NewBestSound", effect + "new_best");
     return root;
 }
 

@@ -8,11 +8,13 @@
 #include "board/GameModel.h"
 #include "board/MainGameController.h"
 #include "board/MainGameUIController.h"
+#include "board/PlacementFeedback.h"
 #include "board/ThemeNumber.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
 #include "content/SceneFlow.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -30,6 +32,7 @@ using content::AddPriceTag;
 using content::Label;
 using content::Make;
 using content::Picture;
+using content::RequireChild;
 using content::RoundButton;
 using content::SceneCanvas;
 using content::Stretched;
@@ -45,7 +48,8 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
-constexpr int kTopBarLayer = 1;  // above the board screen's own layer, below dialogs (100)
+constexpr int kTopBarLayer = 1;    // above the board screen's own layer, below dialogs (100)
+constexpr int kFeedbackLayer = 2;  // the landing's words, above the top bar
 
 void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
@@ -95,6 +99,25 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
 
 }  // namespace
 
+// The notice leads on to the shop: OK on the left, the shop's button beside it.
+void AddShopButton(GameObject* notice) {
+    GameObject* frame = RequireChild(*notice, "Frame");
+    GameObject* ok = RequireChild(*notice, "Frame/CloseBtn");
+    if (!frame || !ok) return;
+    ok->rectTransform().sizeDelta({320, 150});
+    ok->rectTransform().anchoredPosition(ok->rectTransform().anchoredPosition() + engine::Vec2{-180, 0});
+    engine::Button* shop =
+        AddButton(frame, {.name = "ShopBtn",
+                          .style = "Orange",
+                          .label = "Shop",
+                          .at = ok->rectTransform().anchoredPosition() + engine::Vec2{360, 0},
+                          .size = {320, 150}});
+    shop->onClick.AddListener(std::function<void()>([notice] {
+        notice->SetActive(false);
+        ShopDialog::ShowDialog(nullptr);
+    }));
+}
+
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
@@ -137,9 +160,22 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
                                                                 .title = "Oops!",
                                                                 .message = "Not enough coins",
                                                                 .buttonName = "CloseBtn"});
+    AddShopButton(levelState->CoinsNotEnoughPanel.Get());
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
+
+    // The landing's words, above the falling blocks and the top bar.
+    GameObject* words = Stretched("Feedback", canvas);
+    words->AddComponent<engine::Canvas>()->sortingOrder(kFeedbackLayer);
+    auto* feedback = words->AddComponent<PlacementFeedback>();
+    feedback->layer = words;
+    feedback->scorePopupPre = engine::Resources::LoadTemplate(kScorePopupTemplate);
+    feedback->praisePre = engine::Resources::LoadTemplate(kPraiseTemplate);
+    feedback->newBestPre = engine::Resources::LoadTemplate(kNewBestTemplate);
+    feedback->praiseAt = {0, kBoardY + 120};
+    feedback->newBestAt = {-300, kTopBarY - 50};
+    board->placementFeedback = feedback;
 }
 
 void RegisterThemeScenes() {

@@ -9,7 +9,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev nettle-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa
-    xvfb xdotool desktop-file-utils appstream dpkg-dev
+    xvfb xdotool desktop-file-utils appstream dpkg-dev librsvg2-bin
     python3
 )
 

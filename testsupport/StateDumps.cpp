@@ -2,6 +2,7 @@
 
 #include "challenge/ChallengeDump.h"
 #include "challenge/LevelController.h"
+#include "economy/AdsDump.h"
 #include "economy/WalletDump.h"
 #include "engine/ScriptDump.h"
 #include "testsupport/BoardDump.h"
@@ -17,6 +18,7 @@ void RegisterStateDumps() {
                    : nlohmann::json();
     });
     engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
 }
 
 }  // namespace testsupport

@@ -35,41 +35,39 @@ DecodedPicture DecodePng(const std::filesystem::path& file) {
 }
 
 PictureDecoder::~PictureDecoder() {
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_)
+        worker.join();
     for (auto& [file, picture] : done_)
         if (picture.surface) SDL_FreeSurface(picture.surface);
 }
 
-void PictureDecoder::Prefetch(std::vector<std::filesystem::path> files) {
-    if (worker_.joinable() || files.empty()) return;
-    pending_ = std::move(files);
-    worker_ = std::thread([this, files = pending_] {
-        for (const auto& file : files) {
+void PictureDecoder::Prefetch(const std::vector<std::filesystem::path>& files) {
+    IMG_Init(IMG_INIT_PNG);  // once, here: the workers then only decode
+    for (const auto& file : files) {
+        if (std::find(pending_.begin(), pending_.end(), file) != pending_.end()) continue;
+        pending_.push_back(file);
+        workers_.emplace_back([this, file] {
             DecodedPicture picture = DecodePng(file);
             std::lock_guard lock(mutex_);
             done_[file] = picture;
-        }
-    });
+            decoded_.notify_all();
+        });
+    }
 }
 
 DecodedPicture PictureDecoder::Take(const std::filesystem::path& file) {
     const bool prefetched = std::find(pending_.begin(), pending_.end(), file) != pending_.end();
     if (!prefetched) return DecodePng(file);
-    for (;;) {
-        {
-            std::lock_guard lock(mutex_);
-            if (auto it = done_.find(file); it != done_.end()) {
-                DecodedPicture picture = it->second;
-                done_.erase(it);
-                return picture;
-            }
-        }
-        if (worker_.joinable()) {
-            worker_.join();  // the worker is still on it; the rest of its work is needed soon anyway
-        } else {
-            return DecodePng(file);  // taken once already
-        }
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [&] { return done_.count(file) > 0 || taken_.count(file) > 0; });
+    if (auto it = done_.find(file); it != done_.end()) {
+        DecodedPicture picture = it->second;
+        done_.erase(it);
+        taken_.insert(file);
+        return picture;
     }
+    lock.unlock();
+    return DecodePng(file);  // taken once already
 }
 
 }  // namespace engine::sdl

@@ -1,11 +1,14 @@
 #pragma once
 // Decodes PNG files into 32-bit ARGB surfaces and notes whether every pixel is opaque. Decoding the
-// backdrop is the largest part of the first frame, so the pictures of the first scene can be
-// decoded on a worker thread while SDL starts its video (which needs the main thread and takes as
-// long); the texture cache then takes the finished surfaces instead of decoding them again.
+// backdrop is the largest part of the first frame, so the pictures of the first scene are decoded
+// on worker threads, one a file, from the start of the process while the settings open, the scene
+// is built and SDL starts its video (all on the main thread); the texture cache then takes the
+// finished surfaces instead of decoding them again.
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,17 +34,19 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Starts decoding these files on one worker thread (once; later calls are ignored).
-    void Prefetch(std::vector<std::filesystem::path> files);
+    // Starts decoding each of these files that is not on its way already, each on a thread.
+    void Prefetch(const std::vector<std::filesystem::path>& files);
     // The file decoded: the prefetched result (waiting for the worker if it is still busy), or
     // decoded now when it was not prefetched.
     DecodedPicture Take(const std::filesystem::path& file);
 
   private:
-    std::thread worker_;
+    std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::vector<std::filesystem::path> pending_;
+    std::condition_variable decoded_;
+    std::vector<std::filesystem::path> pending_;  // every file prefetched, taken or not
     std::map<std::filesystem::path, DecodedPicture> done_;
+    std::set<std::filesystem::path> taken_;
 };
 
 }  // namespace engine::sdl

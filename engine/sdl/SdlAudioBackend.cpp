@@ -24,9 +24,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    // Halting takes the mixer's lock, so once it returns no channel reads a chunk and they can go.
+    // The device itself stays open: SDL's close lets two buffers drain (46 ms of silence here) and
+    // would hold the game's exit; the run's end closes it with the process (see SdlLoop).
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     chunks_.clear();
-    Mix_CloseAudio();
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {

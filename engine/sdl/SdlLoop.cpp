@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DrawList.h"
+#include "engine/FrameStats.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
@@ -41,6 +42,9 @@ struct SdlLoop::Impl {
     DrawList list;
     std::optional<std::filesystem::path> screenshot;
     bool presentedOnce = false;
+    bool windowDamaged = false;  // the window lost its pixels (uncovered, resized): draw them all again
+    FrameStats stats;
+    double drawSeconds = 0;  // the draw of the frame being run
 
     void DrawFrame(World& world);
     void SaveScreenshot(const std::filesystem::path& file);
@@ -61,7 +65,12 @@ SdlLoop::~SdlLoop() {
     if (s.window) SDL_DestroyWindow(s.window);
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
-    if (s.sdlStarted) SDL_Quit();
+    // An open sound device is left to the process's end: closing it waits for its buffers to
+    // drain, which would only delay the exit (the mixer was silenced by its backend already).
+    if (s.audioStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (s.sdlStarted)
+        SDL_Quit();
 }
 
 bool SdlLoop::Open() {
@@ -132,6 +141,10 @@ void SdlLoop::StartAudio(World& world) {
     if (auto backend = SdlAudioBackend::Open()) world.audio().SetBackend(std::move(backend));
 }
 
+void SdlLoop::Prefetch(const std::vector<std::filesystem::path>& files) {
+    impl_->decoder.Prefetch(files);
+}
+
 void SdlLoop::Prefetch(World& world) {
     std::vector<std::filesystem::path> files;
     Impl& s = *impl_;
@@ -140,19 +153,24 @@ void SdlLoop::Prefetch(World& world) {
         if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
             std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
             files.push_back(cmd.sprite->file);
-    s.decoder.Prefetch(std::move(files));
+    s.decoder.Prefetch(files);
 }
 
 void SdlLoop::Impl::DrawFrame(World& world) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;  // nothing to see; save the work
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
     list.Build(world);
-    drawer->Draw(list);
+    // An unchanged frame leaves the window as it is: a still screen then costs next to nothing.
+    const bool drew = drawer->Draw(list, screenshot.has_value() || windowDamaged);
+    windowDamaged = false;
     if (screenshot) {
         SaveScreenshot(*screenshot);
         screenshot.reset();
     }
-    SDL_RenderPresent(renderer);
+    if (drew) SDL_RenderPresent(renderer);
     drawer->EndFrame();
+    drawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
     if (!presentedOnce) {
         presentedOnce = true;
         const auto elapsed = std::chrono::steady_clock::now() - options.started;
@@ -197,6 +215,10 @@ void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
     world.SetDrawHook([&s, &world] { s.DrawFrame(world); });
     RunFrames(s, world, beforeFrame);
     world.SetDrawHook(nullptr);
+    if (s.options.log && s.stats.frames() > 0) {
+        RunLog(true, s.stats.Summary());
+        RunLog(true, s.stats.Split());
+    }
 }
 
 void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame) {
@@ -205,24 +227,37 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
     double deadline = 0;  // seconds on the performance clock when the next frame may start
     float lastFrame = 0;
     while (beforeFrame(lastFrame)) {
-        bool open = true;
-        for (SDL_Event e; SDL_PollEvent(&e);)
-            open = s.input->Handle(e, world) && open;
-        if (!open) return;
+        // The pacing of the frame before waits until a next frame is known to come, so the run
+        // ends as soon as its last frame is done.
+        if (deadline > 0) {
+            const double now = SDL_GetPerformanceCounter() / ticksPerSecond;
+            if (deadline > now) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
+        bool open = true;
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              e.window.event == SDL_WINDOWEVENT_RESTORED))
+                s.windowDamaged = true;
+            open = s.input->Handle(e, world) && open;
+        }
+        if (!open) return;
         const float frame = lastStart && !s.options.fixedStep
                                 ? static_cast<float>((start - lastStart) / ticksPerSecond)
                                 : World::kFrameSeconds;
         lastStart = start;
+        s.drawSeconds = 0;
         world.Step(frame);
         lastFrame = frame;
+        const double work = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds);
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.
         const double budget = 1.0 / Application::targetFrameRate();
         const double now = SDL_GetPerformanceCounter() / ticksPerSecond;
         deadline = (deadline == 0 || now > deadline + budget) ? now + budget : deadline + budget;
-        if (deadline > now) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class World;
@@ -34,6 +35,8 @@ class SdlLoop {
     // Call before the first scene loads, since changing the audio backend stops every source. The
     // world must be destroyed before this loop, because its audio backend uses the loop's SDL.
     void StartAudio(World& world);
+    // Starts decoding these PNG files, before anything else needs the main thread.
+    void Prefetch(const std::vector<std::filesystem::path>& files);
     // Starts decoding the pictures the world shows now, while Open brings up the video.
     void Prefetch(World& world);
     // Starts SDL's video and opens the window; false (logged) when there is no video at all.

@@ -91,7 +91,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     const Vec2 origin = Screen::canvasOrigin();
     const float s = Screen::scale();
     // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
@@ -106,6 +106,17 @@ void SdlRenderer::Draw(const DrawList& list) {
         else
             DrawSprite(cmd);
     }
+    const SDL_Rect window{0, 0, Screen::width(), Screen::height()};
+    const bool sameCanvas =
+        drawnOnce_ && SDL_RectEquals(&canvas, &drawnCanvas_) && SDL_RectEquals(&window, &drawnWindow_);
+    if (canvasCache_ && !redraw && sameCanvas && calls_.size() == previousCalls_.size() &&
+        calls_.CommonPrefix(previousCalls_) == calls_.size()) {
+        std::swap(calls_, previousCalls_);
+        return false;  // the window already shows exactly this
+    }
+    drawnOnce_ = true;
+    drawnCanvas_ = canvas;
+    drawnWindow_ = window;
     const bool covered = sprites_.exactSizes() && CoversCanvas(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
@@ -130,6 +141,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::swap(calls_, previousCalls_);
+    return true;
 }
 
 bool SdlRenderer::CoversCanvas(const DrawList& list) {
@@ -173,6 +185,16 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         const Vec2 half = natural * (fit * 0.5f);
         const Vec2 c = area.center();
         area = {c - half, c + half};
+    }
+    if (const auto flat = sprites_.FlatColor(*cmd.sprite); flat && cmd.imageType != Image::Type::Filled) {
+        // One colour all over: its own colour under the tint, filled without a picture to stretch.
+        auto channel = [&](int shift, Uint8 tint) {
+            return static_cast<Uint8>((((*flat >> shift) & 0xff) * tint + 127) / 255);
+        };
+        mesh.Quad(map, area, {{0, 0}, {1, 1}},
+                  {channel(16, color.r), channel(8, color.g), channel(0, color.b), channel(24, color.a)});
+        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        return;
     }
     // Sliced SVGs are rasterised at their own proportions, so the corners keep their shape;
     // everything else at the size it covers on screen.
@@ -246,10 +268,13 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
     const TextTextures::Rendered* fill = texts_.Get(request);
     if (!fill) return;
-    // The texture's size in local units; the size bucket rounds, so scale back to the asked size.
-    const float unitsPerPixel = cmd.fontSize / static_cast<float>(request.pixelSize);
+    // A texture's size in local units. It may have been rendered for another pixel size (a text
+    // changing size is stretched from its nearest rendering), so each scales by its own.
+    auto unitsPerPixel = [&](const TextTextures::Rendered& r) {
+        return cmd.fontSize / static_cast<float>(r.pixelSize);
+    };
     auto place = [&](const TextTextures::Rendered& r, float grow) {
-        const Vec2 size{r.width * unitsPerPixel, r.height * unitsPerPixel};
+        const Vec2 size{r.width * unitsPerPixel(r), r.height * unitsPerPixel(r)};
         const Rect& box = cmd.rect;
         float left = box.center().x - size.x * 0.5f;
         if (cmd.align == Text::Align::Left) left = box.min.x - grow;
@@ -261,15 +286,18 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     // renderer) an upright text lands on whole pixels and is copied unscaled.
     const bool snap =
         sprites_.exactSizes() && map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
-    auto draw = [&](const TextTextures::Rendered& r, float grow, Color color) {
+    auto draw = [&](const TextTextures::Rendered& r, Color color) {
         if (sprites_.exactSizes()) color = {1, 1, 1, color.a};  // the glyphs carry the colour
         Mesh mesh;
-        const Rect area = place(r, grow);
+        const Rect area = place(r, static_cast<float>(r.outline) * unitsPerPixel(r));
         if (snap) {
             const SDL_FPoint at = map({area.min.x, area.max.y});
             const SDL_FPoint topLeft{std::round(at.x), std::round(at.y)};
-            mesh.PixelQuad(topLeft, {topLeft.x + r.width, topLeft.y + r.height}, {{0, 0}, {1, 1}},
-                           ToSdl(color));
+            const float stretch = static_cast<float>(request.pixelSize) / static_cast<float>(r.pixelSize);
+            mesh.PixelQuad(
+                topLeft,
+                {topLeft.x + std::round(r.width * stretch), topLeft.y + std::round(r.height * stretch)},
+                {{0, 0}, {1, 1}}, ToSdl(color));
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
@@ -278,10 +306,9 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
         request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
         if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
-        if (const TextTextures::Rendered* outline = texts_.Get(request))
-            draw(*outline, request.outline * unitsPerPixel, cmd.outlineColor);
+        if (const TextTextures::Rendered* outline = texts_.Get(request)) draw(*outline, cmd.outlineColor);
     }
-    draw(*fill, 0, cmd.color);
+    draw(*fill, cmd.color);
 }
 
 }  // namespace engine::sdl

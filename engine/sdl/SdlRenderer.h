@@ -12,6 +12,8 @@
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -25,8 +27,11 @@ class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
 
-    // Clears the window and draws the list; the caller presents.
-    void Draw(const DrawList& list);
+    // Clears the window and draws the list; the caller presents. Where the renderer draws into the
+    // window's own pixels (the software renderer), a frame that would draw exactly what the last
+    // one drew leaves them as they are and returns false, unless redraw asks for every pixel anew
+    // (a screenshot reads them; a window that was covered may have lost them).
+    bool Draw(const DrawList& list, bool redraw = false);
     // Calls of the last drawn frame kept in the canvas cache (0 where there is none).
     size_t cachedCalls() const { return canvasCache_ ? canvasCache_->keptCalls() : 0; }
     // Frees cached textures that were not drawn lately; once per frame.
@@ -46,6 +51,8 @@ class SdlRenderer {
     // The frame being drawn and the one before, which the cache compares it with.
     DrawCalls calls_, previousCalls_;
     std::unique_ptr<CanvasCache> canvasCache_;  // software renderer only
+    SDL_Rect drawnCanvas_{}, drawnWindow_{};    // where the last drawn frame put the canvas, and its window
+    bool drawnOnce_ = false;
 };
 
 }  // namespace engine::sdl

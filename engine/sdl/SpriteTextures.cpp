@@ -33,6 +33,25 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     return surface;
 }
 
+// The colour of every pixel when all are the same, as 0xAARRGGBB.
+std::optional<unsigned> OneColour(SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return std::nullopt;
+    const auto* first = static_cast<const Uint32*>(argb->pixels);
+    std::optional<unsigned> colour = *first;
+    for (int y = 0; y < argb->h && colour; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if (row[x] != *first) {
+                colour.reset();
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return colour;
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder)
@@ -63,6 +82,7 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
         if (natural) {
             source.bytes = std::move(*bytes);
             source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+            source.flat = OneColour(natural);
             SDL_FreeSurface(natural);
         } else {
             problem = bytes ? IMG_GetError() : "the file cannot be read";
@@ -120,6 +140,11 @@ bool SpriteTextures::IsOpaque(const Sprite& sprite) {
     return !source.failed && !source.svg && source.opaque;
 }
 
+std::optional<unsigned> SpriteTextures::FlatColor(const Sprite& sprite) {
+    const Source& source = SourceOf(sprite);
+    return source.failed ? std::nullopt : source.flat;
+}
+
 const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 screenPixels) {
     Source& source = SourceOf(sprite);
     if (source.failed) return nullptr;
@@ -134,6 +159,10 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
+    if (frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
+        if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
+    }
+    source.lastMade = frame_;
     SDL_Surface* surface = nullptr;
     std::optional<bool> opaque;
     if (ownSize) {
@@ -152,6 +181,26 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     const Picture* picture = surface ? Upload(key, surface, !ownSize, opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
     return picture;
+}
+
+const SpriteTextures::Picture* SpriteTextures::Nearest(const std::string& file, int width, int height) {
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    auto consider = [&](Entry& entry) {
+        if (!entry.picture.texture) return;
+        const int distance = std::abs(entry.picture.width - width) + std::abs(entry.picture.height - height);
+        if (!best || distance < bestDistance) {
+            best = &entry;
+            bestDistance = distance;
+        }
+    };
+    if (auto own = pictures_.find(file); own != pictures_.end()) consider(own->second);
+    const std::string sized = file + "@";
+    for (auto it = pictures_.lower_bound(sized); it != pictures_.end() && it->first.starts_with(sized); ++it)
+        consider(it->second);
+    if (!best) return nullptr;
+    best->lastUsed = frame_;
+    return &best->picture;
 }
 
 void SpriteTextures::EndFrame() {

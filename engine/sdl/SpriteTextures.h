@@ -9,6 +9,12 @@
 // The software renderer scales and blends pixel by pixel on the CPU, so there every picture is made
 // at the exact pixel size it is drawn (PNGs scaled once with a linear filter, SVGs rasterised at that
 // size) and the renderer draws it unscaled at whole pixels: a plain copy instead of a stretch.
+//
+// A picture that changes size every frame (a dialog popping in, a piece growing as it is lifted)
+// would need a new rasterisation every frame, which costs far more than drawing. So a picture gets
+// a new size at most once every few frames (any number in one frame, so a first frame is exact): in between,
+// its nearest rasterisation is stretched to the size asked. A picture at rest gets its exact size again
+// within those few frames.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,6 +53,10 @@ class SpriteTextures {
     Vec2 NaturalSize(const Sprite& sprite);
     // Whether every pixel of the picture is opaque (false for pictures that cannot load).
     bool IsOpaque(const Sprite& sprite);
+    // The one colour of a picture that is a single flat colour all over (a dimmer, a plain overlay),
+    // which is drawn as a filled rectangle rather than a stretched and blended picture; nullopt for
+    // every other picture. Colours are straight 0xAARRGGBB.
+    std::optional<unsigned> FlatColor(const Sprite& sprite);
     // A texture for the sprite drawn at about this many screen pixels; nullptr when unloadable.
     const Picture* Get(const Sprite& sprite, Vec2 screenPixels);
 
@@ -58,6 +68,8 @@ class SpriteTextures {
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
     static constexpr int kKeepFrames = 300;
+    // Frames after one rasterisation of a picture before the next at another size.
+    static constexpr int kSettleFrames = 6;
 
   private:
     struct Source {
@@ -67,6 +79,8 @@ class SpriteTextures {
         Vec2 natural;
         SDL_Surface* pixels = nullptr;  // a PNG's own pixels, kept for exact sizes
         bool opaque = false;
+        std::optional<unsigned> flat;   // the colour of an SVG that is one flat colour all over
+        int lastMade = -kSettleFrames;  // frame of the last rasterisation at a new size
     };
     struct Entry {
         Picture picture;
@@ -74,6 +88,8 @@ class SpriteTextures {
         bool evictable = false;
     };
     Source& SourceOf(const Sprite& sprite);
+    // The rasterisation of the file closest to the size, for drawing stretched; nullptr when none.
+    const Picture* Nearest(const std::string& file, int width, int height);
     // Takes the surface; opaque: known already (nullopt: look at the pixels).
     const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable,
                           std::optional<bool> opaque);

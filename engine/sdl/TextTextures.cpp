@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/sdl/LineBreaks.h"
@@ -14,57 +16,82 @@
 namespace engine::sdl {
 namespace {
 
-TTF_Font* OpenFont(const char* file) {
+std::string ReadFace(const char* file) {
     for (const auto& root : Resources::AssetRoots()) {
         const std::filesystem::path path = root / "Fonts" / file;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        if (TTF_Font* font = TTF_OpenFont(path.string().c_str(), 48)) return font;
-        Log::Warn("font " + path.string() + " cannot be opened: " + TTF_GetError());
+        if (auto bytes = files::ReadAll(path); bytes && !bytes->empty()) return std::move(*bytes);
+        Log::Warn("font " + path.string() + " cannot be read");
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
 
 TextTextures::~TextTextures() {
-    for (auto& [key, entry] : entries_)
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-    if (regular_ && regular_ != bold_) TTF_CloseFont(regular_);
-    if (bold_) TTF_CloseFont(bold_);
+    for (auto& [look, renderings] : renderings_)
+        for (auto& [size, entry] : renderings.bySize)
+            if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    for (auto& [key, font] : fonts_)
+        if (font.font) TTF_CloseFont(font.font);
 }
 
-TTF_Font* TextTextures::Font(Text::Style style) {
-    if (!fontsLoaded_) {
-        fontsLoaded_ = true;
+TTF_Font* TextTextures::FontFor(Text::Style style, int size, int outline) {
+    if (!facesLoaded_) {
+        facesLoaded_ = true;
         if (!TTF_WasInit() && TTF_Init() != 0)
             Log::Warn(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
-        bold_ = OpenFont("Comfortaa-Bold.ttf");
-        regular_ = OpenFont("Comfortaa-Regular.ttf");
-        if (!bold_) bold_ = regular_;
-        if (!regular_) regular_ = bold_;
-        if (!bold_) Log::Warn("text: no font under Fonts/ in the asset folders; texts are not drawn");
+        boldBytes_ = ReadFace("Comfortaa-Bold.ttf");
+        regularBytes_ = ReadFace("Comfortaa-Regular.ttf");
+        if (boldBytes_.empty() && regularBytes_.empty())
+            Log::Warn("text: no font under Fonts/ in the asset folders; texts are not drawn");
     }
-    return style == Text::Style::Bold ? bold_ : regular_;
+    const bool bold = style == Text::Style::Bold;
+    const std::string& bytes =
+        (bold && !boldBytes_.empty()) || regularBytes_.empty() ? boldBytes_ : regularBytes_;
+    if (bytes.empty()) return nullptr;
+    auto [it, fresh] = fonts_.try_emplace({static_cast<int>(style), size, outline});
+    Font& font = it->second;
+    font.lastUsed = frame_;
+    if (!fresh) return font.font;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    font.font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (font.font)
+        TTF_SetFontOutline(font.font, outline);
+    else
+        Log::Warn(std::string("text: the font cannot be opened at size ") + std::to_string(size) + ": " +
+                  TTF_GetError());
+    return font.font;
+}
+
+const TextTextures::Rendered* TextTextures::Nearest(Renderings& renderings, int pixelSize, int frame) {
+    Entry* best = nullptr;
+    for (auto& [size, entry] : renderings.bySize)
+        if (entry.rendered.texture && (!best || std::abs(entry.rendered.pixelSize - pixelSize) <
+                                                    std::abs(best->rendered.pixelSize - pixelSize)))
+            best = &entry;
+    if (!best) return nullptr;
+    best->lastUsed = frame;
+    return &best->rendered;
 }
 
 const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     if (r.text.empty() || r.pixelSize <= 0) return nullptr;
     const int size = std::min(r.pixelSize, kMaxPixelSize);
-    std::string key(r.text);
-    key += '\x1f';
-    key += std::to_string(static_cast<int>(r.style)) + ',' + std::to_string(static_cast<int>(r.align)) + ',' +
-           std::to_string(size) + ',' + std::to_string(r.outline) + ',' + std::to_string(r.wrapWidth) + ',' +
-           std::to_string(r.rgb);
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.rendered.texture ? &it->second.rendered : nullptr;
-    }
-    Entry& entry = entries_[key];
+    Renderings& renderings = renderings_[Look{std::string(r.text), static_cast<int>(r.style),
+                                              static_cast<int>(r.align), r.rgb, r.outline > 0}];
+    auto [it, fresh] = renderings.bySize.try_emplace({r.pixelSize, r.outline, r.wrapWidth});
+    Entry& entry = it->second;
     entry.lastUsed = frame_;
-    TTF_Font* font = Font(r.style);
+    if (!fresh) return entry.rendered.texture ? &entry.rendered : nullptr;
+    if (frame_ != renderings.lastMade && frame_ - renderings.lastMade < kSettleFrames) {
+        renderings.bySize.erase(it);  // not made yet: asked again once the text has settled
+        return Nearest(renderings, r.pixelSize, frame_);
+    }
+    renderings.lastMade = frame_;
+    TTF_Font* font = FontFor(r.style, size, r.outline);
     if (!font) return nullptr;
-    TTF_SetFontSize(font, size);
     TTF_SetFontWrappedAlign(font, r.align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : r.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
@@ -72,22 +99,23 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     // wider, and an outline pass left to wrap itself would break a title that fits its fill onto
     // two lines and stand beside the one-line fill as a ghost. So both passes share one set of
     // breaks, and SDL_ttf only breaks where the text has a line break.
-    TTF_SetFontOutline(font, 0);
-    const std::string text = BreakLines(r.text, r.wrapWidth, [font](const std::string& line) {
+    TTF_Font* plain = r.outline > 0 ? FontFor(r.style, size, 0) : font;
+    if (!plain) return nullptr;
+    const std::string text = BreakLines(r.text, r.wrapWidth, [plain](const std::string& line) {
         int width = 0;
-        return TTF_SizeUTF8(font, line.c_str(), &width, nullptr) == 0 ? width : 0;
+        return TTF_SizeUTF8(plain, line.c_str(), &width, nullptr) == 0 ? width : 0;
     });
-    TTF_SetFontOutline(font, r.outline);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
         font, text.c_str(),
         SDL_Color{static_cast<Uint8>(r.rgb >> 16), static_cast<Uint8>(r.rgb >> 8), static_cast<Uint8>(r.rgb),
                   255},
         0);
-    TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;  // e.g. a text of only line breaks
     entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.rendered.width = surface->w;
     entry.rendered.height = surface->h;
+    entry.rendered.pixelSize = r.pixelSize;
+    entry.rendered.outline = r.outline;
     SDL_FreeSurface(surface);
     if (!entry.rendered.texture) return nullptr;
     SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
@@ -96,13 +124,26 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
 
 void TextTextures::EndFrame() {
     ++frame_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
+    for (auto look = renderings_.begin(); look != renderings_.end();) {
+        auto& bySize = look->second.bySize;
+        for (auto it = bySize.begin(); it != bySize.end();) {
+            if (frame_ - it->second.lastUsed < kKeepFrames) {
+                ++it;
+                continue;
+            }
+            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            it = bySize.erase(it);
+        }
+        look = bySize.empty() && frame_ - look->second.lastMade >= kSettleFrames ? renderings_.erase(look)
+                                                                                 : std::next(look);
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (frame_ - it->second.lastUsed < kKeepFrames) {
             ++it;
             continue;
         }
-        if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
-        it = entries_.erase(it);
+        if (it->second.font) TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
     }
 }
 

@@ -5,9 +5,16 @@
 // does not pile up textures. The fonts are "Fonts/Comfortaa-Bold.ttf" and "-Regular.ttf" under the
 // asset roots; without the regular face the bold one serves both; without any font, texts are not
 // drawn (reported once).
+//
+// Each pixel size and outline has a font object of its own, opened from the file's bytes read once:
+// changing a font's size or outline empties its glyph cache, so one shared object would render every
+// glyph afresh for every text. Like pictures, a text that changes size every frame (a dialog popping
+// in) gets a new rendering at most once every few frames (any number in one frame) and is stretched from the
+// nearest in between; at rest it gets its exact size again within those frames.
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/Text.h"
 
@@ -22,6 +29,8 @@ class TextTextures {
     struct Rendered {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int pixelSize = 0;  // the size it was rendered for: scale by the size asked over this
+        int outline = 0;    // its outline in its own pixels
     };
     struct Request {
         std::string_view text;
@@ -45,19 +54,39 @@ class TextTextures {
 
     static constexpr int kKeepFrames = 180;
     static constexpr int kMaxPixelSize = 512;
+    // Frames after one rendering of a text before the next at another size.
+    static constexpr int kSettleFrames = 6;
 
   private:
-    TTF_Font* Font(Text::Style style);
-
-    SDL_Renderer* renderer_;
-    bool fontsLoaded_ = false;
-    TTF_Font* bold_ = nullptr;
-    TTF_Font* regular_ = nullptr;
+    // Everything that makes a text's look but its size (the outline's width and the wrap width go
+    // with the size).
+    struct Look {
+        std::string text;
+        int style, align;
+        unsigned rgb;
+        bool outlined;
+        auto operator<=>(const Look&) const = default;
+    };
     struct Entry {
         Rendered rendered;
         int lastUsed = 0;
     };
-    std::map<std::string, Entry, std::less<>> entries_;
+    struct Renderings {
+        std::map<std::tuple<int, int, int>, Entry> bySize;  // by pixel size, outline and wrap width
+        int lastMade = -kSettleFrames;                      // frame of the last new rendering
+    };
+    struct Font {
+        TTF_Font* font = nullptr;
+        int lastUsed = 0;
+    };
+    TTF_Font* FontFor(Text::Style style, int size, int outline);
+    static const Rendered* Nearest(Renderings& renderings, int pixelSize, int frame);
+
+    SDL_Renderer* renderer_;
+    bool facesLoaded_ = false;
+    std::string boldBytes_, regularBytes_;             // the font files, which every font object reads
+    std::map<std::tuple<int, int, int>, Font> fonts_;  // by style, size and outline
+    std::map<Look, Renderings> renderings_;
     int frame_ = 0;
 };
 

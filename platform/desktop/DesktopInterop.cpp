@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopInterop.h"
 
+#include "platform/AdSdk.h"
 #include "platform/Reg.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopClasses.h"
 #include "platform/desktop/DesktopState.h"
 
@@ -19,6 +21,7 @@ std::unique_ptr<engine::JavaClass> DesktopInterop::MakeClass(std::string_view fu
 
 void DesktopInterop::Install(std::filesystem::path folder) {
     engine::AndroidInterop::SetBackend(std::make_unique<DesktopInterop>(std::move(folder)));
+    ads::AdSdk::SetBackend(std::make_unique<DesktopAds>());
 }
 
 }  // namespace desktop

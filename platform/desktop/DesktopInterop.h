@@ -27,7 +27,7 @@ class DesktopInterop : public engine::InteropBackend {
     std::unique_ptr<engine::JavaClass> MakeClass(std::string_view fullName) override;
     bool RunsOnAndroid() const override { return true; }
 
-    // Makes the stand-in the process's interop backend.
+    // Makes the stand-in the process's interop backend, and its ads the process's ad SDK.
     static void Install(std::filesystem::path folder);
 
   private:

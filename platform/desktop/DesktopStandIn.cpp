@@ -28,6 +28,10 @@ void DesktopStandIn::PostLater(float realSeconds, std::string object, std::strin
                         std::move(method), std::move(argument)});
 }
 
+void DesktopStandIn::RunLater(float realSeconds, std::function<void()> action) {
+    actions_.push_back({engine::Time::unscaledTime() + std::max(0.0f, realSeconds), std::move(action)});
+}
+
 void DesktopStandIn::Update() {
     // Due answers leave in the order they were asked for; Post queues them for the next frame.
     const float now = engine::Time::unscaledTime();
@@ -38,6 +42,14 @@ void DesktopStandIn::Update() {
     waiting_.erase(split, waiting_.end());
     for (Waiting& w : due)
         engine::Messages::Post(std::move(w.object), std::move(w.method), std::move(w.argument));
+    // Actions may ask for more actions; those wait for a later frame.
+    std::vector<Action> ready;
+    auto later = std::stable_partition(actions_.begin(), actions_.end(),
+                                       [now](const Action& a) { return a.due > now; });
+    ready.assign(std::make_move_iterator(later), std::make_move_iterator(actions_.end()));
+    actions_.erase(later, actions_.end());
+    for (Action& a : ready)
+        a.run();
 
     if (noticeLeft_ > 0 && notice_) {
         noticeLeft_ -= engine::Time::unscaledDeltaTime();

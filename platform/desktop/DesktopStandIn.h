@@ -7,6 +7,7 @@
 //
 // The object is made in the current world when first needed; answers still waiting when the world
 // ends go with it, as a phone's would with the app's process.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ class DesktopStandIn : public engine::Behaviour {
     static DesktopStandIn& Get();
 
     void PostLater(float realSeconds, std::string object, std::string method, std::string argument);
-    size_t WaitingCount() const { return waiting_.size(); }
+    // An SDK callback, run from this object's Update once the delay has passed: never inside the
+    // call that asked for it.
+    void RunLater(float realSeconds, std::function<void()> action);
+    size_t WaitingCount() const { return waiting_.size() + actions_.size(); }
 
     void ShowNotice(const std::string& text);
     // The notice on screen now, empty when none.
@@ -42,7 +46,12 @@ class DesktopStandIn : public engine::Behaviour {
     };
     void BuildNotice();
 
+    struct Action {
+        float due;
+        std::function<void()> run;
+    };
     std::vector<Waiting> waiting_;
+    std::vector<Action> actions_;
     engine::Ref<engine::GameObject> notice_;
     engine::Ref<engine::Text> noticeText_;
     engine::Ref<engine::CanvasGroup> noticeGroup_;

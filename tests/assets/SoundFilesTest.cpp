@@ -129,7 +129,8 @@ TEST_P(MusicLoop, JoinsItsStartWithoutAJump) {
 #define BP_CUES                                                                                     \
     "Sounds/Effect/button", "Sounds/Effect/play_button", "Sounds/Effect/win", "Sounds/Effect/lose", \
         "Sounds/Effect/bomb", "Sounds/Effect/hammer", "Sounds/Effect/block_down",                   \
-        "Sounds/Effect/block_pick_up", "Sounds/Effect/block_put", "Sounds/Effect/block_drop"
+        "Sounds/Effect/block_pick_up", "Sounds/Effect/block_put", "Sounds/Effect/block_drop",       \
+        "Sounds/Effect/score_pop", "Sounds/Effect/praise", "Sounds/Effect/new_best"
 #define BP_MUSIC "Sounds/Music/home", "Sounds/Music/play"
 
 std::string TestName(const ::testing::TestParamInfo<const char*>& info) {

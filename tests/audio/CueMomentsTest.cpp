@@ -27,7 +27,8 @@ class BoardCues : public BoardScene {
 
 struct DropCase {
     const char* name;
-    bool rowAlmostFull;  // row 7 full but for column 0
+    bool rowAlmostFull;     // row 7 full but for column 0
+    bool columnAlmostFull;  // column 0 full but for row 7
     CellCoord cell;
     Cues heard;
 };
@@ -38,6 +39,10 @@ TEST_P(BoardDropCues, PickUpAndPutFrameEveryDropAndAClearAddsBlockDown) {
     const DropCase c = GetParam();
     Load(2);
     if (c.rowAlmostFull) Fill(Row(7, 1, 9));
+    if (c.columnAlmostFull) {
+        Fill(Column(0, 0, 6));
+        Fill(Column(0, 8, 9));
+    }
     GiveTray({1, 1, 1});
     h.ClearCues();
     DropOnCell(Waiting(0), c.cell);
@@ -47,9 +52,16 @@ TEST_P(BoardDropCues, PickUpAndPutFrameEveryDropAndAClearAddsBlockDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardDropCues,
-    ::testing::Values(DropCase{"Landing", false, {3, 3}, {"block_pick_up", "block_put"}},
-                      DropCase{"ClearingARow", true, {7, 0}, {"block_pick_up", "block_put", "block_down"}},
-                      DropCase{"OntoATakenCell", true, {7, 4}, {"block_pick_up", "block_put"}}),
+    ::testing::Values(
+        DropCase{"Landing", false, false, {3, 3}, {"block_pick_up", "block_put", "score_pop"}},
+        DropCase{
+            "ClearingARow", true, false, {7, 0}, {"block_pick_up", "block_put", "block_down", "score_pop"}},
+        DropCase{"ARowAndAColumnAtOnce",
+                 true,
+                 true,
+                 {7, 0},
+                 {"block_pick_up", "block_put", "block_down", "score_pop", "praise"}},
+        DropCase{"OntoATakenCell", true, false, {7, 4}, {"block_pick_up", "block_put"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardCues, TheSoundSwitchSilencesTheWholeDrop) {

@@ -148,4 +148,16 @@ TEST_F(SoundScene, GameOptionsFollowASwitchStoredDirectlyFromTheNextFrame) {
     EXPECT_FALSE(GameOptions::Instance().IsBgMusicOn());
 }
 
+TEST_F(SoundScene, ACueWithoutItsSourceOrClipIsLoggedAndTheOthersPlayOn) {
+    Enter("Main");
+    manager().ButtonSound = {};
+    manager().LoseSound->clip(nullptr);
+    h.ClearCues();
+    SoundManager::NormalButtonClick();
+    SoundManager::LoseButtonClick();
+    SoundManager::WinButtonClick();
+    EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"win"});
+    EXPECT_TRUE(log.Contains("a cue has no source or no clip"));
+}
+
 }  // namespace

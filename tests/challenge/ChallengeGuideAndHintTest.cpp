@@ -8,6 +8,7 @@
 #include "core/UserData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "screens/Dialog.h"
 #include "screens/LoadSceneUtil.h"
 #include "tests/challenge/ChallengeScene.h"
 
@@ -132,8 +133,8 @@ TEST_F(ChallengeHint, EachHintCosts60AndSwingsAHalfTransparentCopyOntoTheSolutio
     // Drawn above every cell, under the pieces.
     EXPECT_EQ(copy.gameObject()->GetSiblingIndex(), static_cast<int>(controller().allWood.size()));
 
-    // 40 coins: the button is off until the balance is back at 60.
-    EXPECT_FALSE(HintButton().interactable());
+    // 40 coins: the button now leads to the shop, so it stays on.
+    EXPECT_TRUE(HintButton().interactable());
     UserData::AddMoney(20);
     EXPECT_TRUE(HintButton().interactable());
     ASSERT_TRUE(h.Tap("HintBtn"));
@@ -187,15 +188,21 @@ TEST_F(ChallengeHint, AHintCopyTakesNoInput) {
     EXPECT_EQ(copy.gameObject()->parent(), controller().woodParentTransform.Get());
 }
 
-TEST_F(ChallengeHint, WithoutAShopTheCoinButtonIsHiddenAndTheHintIsOffBelow60) {
+TEST_F(ChallengeHint, WithTheShopAHintBelow60OpensItAndTheCoinButtonToo) {
     UserData::SetMoney(59);
     OpenDaily(1);
-    EXPECT_EQ(engine::Harness::Find("CoinBtn"), nullptr);
-    EXPECT_FALSE(HintButton().interactable());
-    EXPECT_EQ(engine::Harness::TextOf("Canvas/TopBar/Coins/CoinText"), "59");
-    UserData::AddMoney(1);
-    EXPECT_TRUE(HintButton().interactable());
-    EXPECT_EQ(engine::Harness::TextOf("Canvas/TopBar/Coins/CoinText"), "60");
+    EXPECT_TRUE(HintButton().interactable()) << "below 60 the hint leads to the shop";
+    ASSERT_TRUE(h.Tap("HintBtn"));
+    h.StepSeconds(1);
+    EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog"));
+    EXPECT_TRUE(controller().allHintWidget().empty()) << "no hint was paid for";
+    EXPECT_EQ(UserData::Money(), 59);
+    ASSERT_TRUE(h.Tap("CloseButton"));
+    h.StepSeconds(1);
+    EXPECT_FALSE(Dialog::CheckDialogShowing("ShopDialog"));
+    ASSERT_TRUE(h.Tap("CoinBtn"));
+    h.StepSeconds(1);
+    EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog"));
 }
 
 }  // namespace

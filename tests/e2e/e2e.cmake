@@ -20,7 +20,7 @@ set_tests_properties(e2e.Build PROPERTIES FIXTURES_SETUP bp_e2e_built)
 # until exit (from libraries already unloaded, so no suppression can name them); our own code's
 # leaks are checked by the unit tests and the headless run, which load no drivers.
 add_test(NAME e2e.OffscreenScreenshots
-         COMMAND bash -c "set -euo pipefail; rm -rf data *.png state.json
+         COMMAND bash -c "set -euo pipefail; rm -rf data main.png grass.png state.json
                           ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data --seconds 20 \
                               --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/offscreen.txt'
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ main.png grass.png
@@ -126,3 +126,4 @@ set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_RE
 
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)

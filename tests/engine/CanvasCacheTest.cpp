@@ -1,9 +1,10 @@
 // The software renderer's canvas cache must never change the picture: every frame drawn through it
 // is compared bit for bit with the same frame drawn by a fresh renderer, which has no frame before
 // and so draws every call. The steps walk the cache through its states: nothing kept, everything
-// kept, a change under the kept layers, growing back, and a frame whose backdrop no longer covers
-// the canvas. Both window surface layouts are checked (the offscreen window has no alpha channel,
-// a plain surface does).
+// but the changed top kept, a change under the kept layers, growing back, and a frame whose
+// backdrop no longer covers the canvas. A frame the same as the one before draws nothing at all:
+// the window already shows it. Both window surface layouts are checked (the offscreen window has no alpha
+// channel, a plain surface does).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ enum class Kept { None, Fewer, More, Same };
 struct Step {
     std::string name;
     std::function<void(Frame&)> change;
-    Kept kept;  // calls kept in the cache after this frame, against the step before
+    Kept kept;          // calls kept in the cache after this frame, against the step before
+    bool drawn = true;  // false: the same as the frame before, left as it is
 };
 
 GameObject* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
@@ -122,17 +124,19 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
     sdl::SdlRenderer drawer(target.renderer);
     const std::vector<Step> steps = {
         {"first frame", [](Frame&) {}, Kept::None},
-        {"unchanged", [](Frame&) {}, Kept::More},
-        {"unchanged again", [](Frame&) {}, Kept::Same},
+        {"unchanged", [](Frame&) {}, Kept::Same, false},
+        {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::More},
+        {"unchanged again", [](Frame&) {}, Kept::Same, false},
         {"a block taken off the board", [](Frame& f) { f.block->SetActive(false); }, Kept::Fewer},
-        {"the board still", [](Frame&) {}, Kept::More},
+        {"the board still", [](Frame&) {}, Kept::Same, false},
+        {"the score changes over the board", [](Frame& f) { f.score->text("1350"); }, Kept::More},
         {"the block back, faded",
          [](Frame& f) {
              f.block->SetActive(true);
              f.block->GetComponent<Image>()->color({1, 1, 1, 0.5f});
          },
          Kept::Fewer},
-        {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::More},
+        {"the score changes again", [](Frame& f) { f.score->text("1400"); }, Kept::More},
         {"the backdrop no longer covers the canvas",
          [](Frame& f) {
              f.backdrop->rectTransform().anchoredPosition({40, 0});
@@ -146,7 +150,7 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
         step.change(frame);
         world.Step(World::kFrameSeconds);
         list.Build(world);
-        drawer.Draw(list);
+        EXPECT_EQ(drawer.Draw(list), step.drawn);
         drawer.EndFrame();
         const std::vector<Uint32> drawn = target.Pixels();
 

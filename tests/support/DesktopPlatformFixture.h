@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Messages.h"
+#include "platform/AdSdk.h"
 #include "platform/AndroidAPI.h"
 #include "platform/desktop/DesktopInterop.h"
 #include "tests/support/TempFolder.h"
@@ -30,7 +31,10 @@ class MessageRecorder : public engine::Component, public engine::MessageReceiver
 class DesktopPlatformFixture {
   public:
     DesktopPlatformFixture() { desktop::DesktopInterop::Install(folder.path()); }
-    ~DesktopPlatformFixture() { engine::AndroidInterop::SetBackend(nullptr); }
+    ~DesktopPlatformFixture() {
+        engine::AndroidInterop::SetBackend(nullptr);
+        ads::AdSdk::SetBackend(nullptr);
+    }
 
     void WriteFile(std::string_view name, std::string_view text) const {
         std::ofstream(folder.path() / name, std::ios::binary) << text;

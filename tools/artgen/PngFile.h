@@ -1,5 +1,6 @@
 #pragma once
-// Writes an Image as an 8-bit RGBA PNG through SDL_image, creating folders as needed.
+// Writes an Image as an 8-bit PNG through SDL_image, creating folders as needed: RGB when every
+// pixel is opaque, RGBA otherwise.
 #include <filesystem>
 #include <string>
 

@@ -102,6 +102,40 @@ Sound BlockDrop() {
     return s;
 }
 
+Sound ScorePop() {
+    // The points of a landing: one small high bar, quieter than the clear that may ring with it.
+    Sound s(0.3, false);
+    Marimba(s, {0, NoteFrequency(91), 0.25, 0.35f, 1.05});
+    Bell(s, {0.01, NoteFrequency(103), 0.2, 0.05f});
+    return s;
+}
+
+Sound Praise() {
+    // Two or more lines at once: a rising third and fifth with a bell on the top note.
+    Sound s(1.0, false);
+    const int notes[] = {79, 83, 86};
+    for (int i = 0; i < 3; ++i)
+        Marimba(s, {i * 0.07, NoteFrequency(notes[i]), 0.5, 0.45f});
+    Bell(s, {0.14, NoteFrequency(98), 0.7, 0.14f});
+    s.Echo(0.1, 0.3f, 0.25f);
+    return s;
+}
+
+Sound NewBest() {
+    // The best score beaten: a short fanfare of bars over a warm chord, brighter than a win's end.
+    Sound s(1.6, false);
+    const int notes[] = {76, 79, 84, 88, 91};
+    for (int i = 0; i < 5; ++i) {
+        Marimba(s, {i * 0.08, NoteFrequency(notes[i]), 0.7, 0.42f});
+        Bell(s, {i * 0.08, NoteFrequency(notes[i] + 12), 0.6, 0.07f});
+    }
+    for (int n : {76, 79, 84})
+        Pad(s, {0.4, NoteFrequency(n), 1.0, 0.1f});
+    Noise(s, {0.4, 0.6, 0.08f, 10000, 5000, 0.05, 30});
+    s.Echo(0.15, 0.3f, 0.3f);
+    return s;
+}
+
 }  // namespace
 
 void AddCues(std::vector<Recording>& list) {
@@ -114,7 +148,10 @@ void AddCues(std::vector<Recording>& list) {
                                                         {"block_down", BlockDown},
                                                         {"block_pick_up", PickUp},
                                                         {"block_put", PutDown},
-                                                        {"block_drop", BlockDrop}};
+                                                        {"block_drop", BlockDrop},
+                                                        {"score_pop", ScorePop},
+                                                        {"praise", Praise},
+                                                        {"new_best", NewBest}};
     for (const auto& [name, make] : cues)
         list.push_back({std::string("Sounds/Effect/") + name, [make = make] {
                             Sound s = make();
