@@ -11,6 +11,7 @@
 #include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/StorageNotice.h"
+#include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/FrameStats.h"
@@ -65,6 +66,7 @@ class RunControl {
 
     bool BeforeFrame(float lastFrameSeconds) {
         elapsed_ += lastFrameSeconds;
+        if (engine::Application::quitRequested()) return false;  // the player chose to leave
         if (o_.frames && frames_ >= *o_.frames) return false;
         if (o_.seconds && elapsed_ >= *o_.seconds - 1e-6) return false;
         if (runner_) {

@@ -519,6 +519,11 @@ void MainGameController::DestroySlidingPieces() {
     sliding_.clear();
 }
 
+void MainGameController::CancelPendingEnd() {
+    engine::Routines::Stop(pendingEnd_);
+    pendingEnd_ = {};
+}
+
 void MainGameController::ResetGame() {
     if (AllTextManager* state = AllTextManager::Instance())
         state->Restart();
@@ -529,8 +534,7 @@ void MainGameController::ResetGame() {
     curState = GameState::None;
     backLifeNum = 0;
     // The old game's end must not reach the new one, nor a piece still sliding onto the old board.
-    engine::Routines::Stop(pendingEnd_);
-    pendingEnd_ = {};
+    CancelPendingEnd();
     DestroySlidingPieces();
 
     ClearEliminateBlocks();

@@ -99,6 +99,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     void GameEnd(float delayTime);
     void ShowGameEnd();
     void ReportGameOver() const;
+    // A game end counting down (its delayed step) is called off; the game's state is left alone.
+    void CancelPendingEnd();
     void ResetGame();
 
     // The save file: the game in progress is written, a game that is over empties it.

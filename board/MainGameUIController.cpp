@@ -10,8 +10,12 @@
 #include "core/Timer.h"
 #include "core/UserData.h"
 #include "engine/ClickBindings.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
+#include "screens/Dialog.h"
+#include "screens/LoadSceneUtil.h"
+#include "screens/PauseDialog.h"
 
 namespace {
 
@@ -57,9 +61,14 @@ void MainGameUIController::ChangeMidImage(GameModel model) {
 }
 
 void MainGameUIController::BackGame() {
-    // The pause dialog belongs to the screens that come with the home screen; until then the scene
-    // lays out no pause button, so nothing reaches here.
-    engine::Log::Info("PauseDialog");
+    SoundManager::NormalButtonClick();
+    PauseDialog::ShowDialog();
+}
+
+// The back key closes the top dialog first; with none open it pauses the game.
+void MainGameUIController::Update() {
+    if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading()) return;
+    if (!Dialog::TryCloseDialog()) PauseDialog::ShowDialog();
 }
 
 void MainGameUIController::RefreshClick() {

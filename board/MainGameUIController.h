@@ -39,6 +39,7 @@ class MainGameUIController : public MonoSingleton<MainGameUIController> {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -1,8 +1,10 @@
 #include "challenge/ChallengeSceneUICtrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "challenge/LeavePuzzleDialog.h"
 #include "challenge/LevelController.h"
 #include "core/UserData.h"
 #include "engine/ClickBindings.h"
@@ -42,9 +44,20 @@ void ChallengeSceneUICtrl::OnDestroy() {
     engine::Unbind(*this, kClicks);
 }
 
+// The back key closes the top dialog first. With pieces on the board of a puzzle still to finish it
+// asks before leaving: going home throws the placed pieces away.
 void ChallengeSceneUICtrl::Update() {
     if (!engine::EventSystem::Current().BackPressedThisFrame()) return;
-    if (!Dialog::TryCloseDialog()) OnBackBtnClick();
+    if (Dialog::TryCloseDialog()) return;
+    const LevelController* controller = LevelController::Instance();
+    const ChallengeRound* round = controller ? controller->round() : nullptr;
+    const bool placed = round && round->AcceptsInput() &&
+                        std::any_of(round->pieces().begin(), round->pieces().end(),
+                                    [](const RoundPiece& piece) { return piece.onBoard(); });
+    if (placed)
+        LeavePuzzleDialog::ShowDialog();
+    else
+        OnBackBtnClick();
 }
 
 void ChallengeSceneUICtrl::UpdateCoinText(int32_t val) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "board/BurloBlock.h"
 #include "board/BurloWidgetCreateCtrl.h"
 #include "board/WidgetShadow.h"
 #include "challenge/BoardOutline.h"
@@ -28,6 +29,7 @@ namespace Level {
 
 namespace {
 constexpr float kDoneLevelDelay = 0.2f;
+constexpr float kFinishedShapeBeat = 0.8f;  // the solved figure alone on screen before the dialog
 constexpr float kPreviewFadeSeconds = 0.05f;
 constexpr float kHintTurnDegrees = 45;
 constexpr engine::Vec2 kHintStartShift{-100, 100};
@@ -240,6 +242,7 @@ void LevelController::ShowHintCopy(const Scene::Widget& piece, const BoardWood& 
         return;
     }
     copy->WearTheme(kPieceTheme);
+    OutlineHintCopy(*copy);
     copy->guideLock = false;
     copy->gameObject()->SetSiblingIndex(static_cast<int>(allWood.size()));
     engine::RectTransform& rect = copy->rectTransform();
@@ -248,14 +251,50 @@ void LevelController::ShowHintCopy(const Scene::Widget& piece, const BoardWood& 
     copy->HintMove(wood.position);
 }
 
+// Several see-through hints side by side blur into one patch; a light edge round each copy's own
+// blocks keeps every hinted piece readable. The edges are children of the copy's moving part, so they
+// go with the copy (never with the pooled blocks).
+void LevelController::OutlineHintCopy(Scene::Widget& copy) {
+    if (!copy.moveChildRectTransform) return;
+    const engine::Template* edge = engine::Resources::LoadTemplate("WoodOutline/HintEdge");
+    if (!edge) return;
+    auto filled = [&copy](int32_t row, int32_t column) {
+        return std::any_of(copy.blocks.begin(), copy.blocks.end(), [&](const auto& block) {
+            return block && block->rowNum == row && block->columnNum == column;
+        });
+    };
+    const float half = copy.boxWidth / 2;
+    for (const auto& block : copy.blocks) {
+        if (!block) continue;
+        const struct { int32_t dr, dc; } sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& side : sides) {
+            if (filled(block->rowNum + side.dr, block->columnNum + side.dc)) continue;
+            engine::GameObject* line = engine::Instantiate(edge, copy.moveChildRectTransform.Get());
+            if (!line) continue;
+            const bool horizontal = side.dr != 0;
+            engine::RectTransform& rect = line->rectTransform();
+            rect.localPosition(block->endPosition + engine::Vec2{static_cast<float>(side.dc) * half,
+                                                                 -static_cast<float>(side.dr) * half});
+            const float thickness = rect.sizeDelta().y;
+            rect.sizeDelta(horizontal ? engine::Vec2{copy.boxWidth + thickness, thickness}
+                                      : engine::Vec2{thickness, copy.boxWidth + thickness});
+        }
+    }
+}
+
 void LevelController::DoneLevel() {
     if (!round_) return;
     const std::optional<DailyChallenge::Finish> finish = round_->DoneLevel();
     if (!finish) return;
-    if (finish->isDayComplete)
-        CompletedChallengeDialog::ShowDialog(DailyChallenge::kWinAward);
-    else
-        WinDialog::ShowDialog(DailyChallenge::kWinAward);
+    // The finish is paid and counted at once; the dialog waits a beat, so the player sees the shape
+    // they filled before it is covered.
+    const bool dayComplete = finish->isDayComplete;
+    engine::Routines::After(*this, kFinishedShapeBeat, [dayComplete] {
+        if (dayComplete)
+            CompletedChallengeDialog::ShowDialog(DailyChallenge::kWinAward);
+        else
+            WinDialog::ShowDialog(DailyChallenge::kWinAward);
+    });
 }
 
 std::vector<Scene::Widget*> LevelController::allWidget() const {

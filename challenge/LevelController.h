@@ -83,6 +83,7 @@ class LevelController : public MonoSingleton<LevelController> {
 
   private:
     void BuildWood(const BoardWood& wood);
+    void OutlineHintCopy(Scene::Widget& copy);
     void SetMarginNew(::Wood& wood, bool isHorizontal, bool isTop, bool isRight, bool isNormal);
     void SyncWoods();
     void ShowHintCopy(const Scene::Widget& piece, const BoardWood& wood);

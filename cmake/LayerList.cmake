@@ -3,8 +3,8 @@ set(BP_LAYERS
     core              # event dispatcher, storage, keys, timers, pool, wallet
     platform          # Reg, the platform service interface, the Android layer's names
     platform/desktop  # the desktop stand-ins for the Android layer and the ad SDK
-    screens           # dialog framework, start-up and scene changes, home, pause, settings
     audio             # sounds and music
+    screens           # dialog framework, start-up and scene changes, home, pause, settings
     extras            # frame-rate overlay, share-and-rate, vibration, particle remover
     economy           # products, purchases, shop, ads, game-end dialogs
     board             # the Arcade and Levels board

@@ -73,4 +73,11 @@ void RegisterChallengeTemplates() {
     Resources::RegisterTemplate("WoodOutline/Vertical", [] { return BuildOutline("Vertical", {14, 128}); });
     Resources::RegisterTemplate("WoodOutline/Mid", [] { return BuildOutline("Mid", {14, 14}); });
     Resources::RegisterTemplate("ChallengeGuideHand", BuildGuideHand);
+    // The light edge round a hint's copy; its height is the line's thickness.
+    Resources::RegisterTemplate("WoodOutline/HintEdge", [] {
+        auto root = GameObject::CreateDetached("HintEdge");
+        Picture(root.get(), static_cast<const engine::Sprite*>(nullptr), {.size = Vec2{118, 10}})
+            ->color(engine::Color::Rgb(0xFFF6E0));
+        return root;
+    });
 }

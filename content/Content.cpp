@@ -7,9 +7,9 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/HomeScene.h"
 #include "content/LayerLinks.h"
 #include "content/Layout.h"
-#include "content/PlaceholderScene.h"
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
@@ -22,9 +22,12 @@ namespace content {
 
 void RegisterContent() {
     RegisterSceneChangeCleanup();
-    for (int index = 0; index < static_cast<int>(SceneNames::kBuildList.size()); ++index)
-        engine::SceneManager::Register(index, std::string(SceneNames::kBuildList[index]),
-                                       BuildPlaceholderScene);
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Main), std::string(SceneNames::Main),
+                                   BuildHomeScene);
+    // The loading screen's destination: a board of the first theme, for whichever mode was chosen.
+    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::PlayScene),
+                                   std::string(SceneNames::PlayScene),
+                                   [](engine::Scene& scene) { BuildThemeScene(scene, 1); });
     RegisterSlicedArt();
     engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 
@@ -60,7 +63,8 @@ std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path
 
 std::string BackdropOf(std::string_view scene) {
     static constexpr const char* kThemeBackdrops[] = {"Grass", "Sand", "Ice", "Space"};
-    const int index = SceneNames::BuildIndexOf(scene);
+    // The loading screen's destination is a board of the first theme.
+    const int index = scene == SceneNames::PlayScene ? 1 : SceneNames::BuildIndexOf(scene);
     if (index >= 1 && index <= 4)
         return std::string("Sprites/Themes/") + kThemeBackdrops[index - 1] + "/Background";
     return "Sprites/Home/Background";

@@ -13,12 +13,17 @@
 #include <vector>
 
 #include "board/ImageGold.h"
+#include "board/MainGameController.h"
+#include "board/SpritesVars.h"
+#include "board/WidgetData.h"
 #include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "challenge/CompletedChallengeDialog.h"
+#include "challenge/LeavePuzzleDialog.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
+#include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/IapRow.h"
 #include "economy/LoseDialog.h"
@@ -35,6 +40,9 @@
 #include "screens/DialogBlock.h"
 #include "screens/DialogUtil.h"
 #include "screens/LoadingDialog.h"
+#include "screens/PauseDialog.h"
+#include "screens/SettingDialog.h"
+#include "screens/TipPanel.h"
 
 using content::AddButton;
 using content::ButtonDef;
@@ -231,6 +239,21 @@ std::unique_ptr<GameObject> BuildWinGuideDialog() {
     return std::move(built.root);
 }
 
+std::unique_ptr<GameObject> BuildLeavePuzzleDialog() {
+    DialogDef def{.name = "LeavePuzzleDialog", .title = "Leave?", .frameSize = {860, 760}};
+    def.buttons = {{"StayButton", "Orange", "Stay", "", {-190, -220}, {320, 150}},
+                   {"LeaveButton", "Green", "Leave", "", {190, -220}, {320, 150}},
+                   CornerCloseButton(def.frameSize)};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<Level::LeavePuzzleDialog>(built);
+    Words(built.frame, "Message", {0, 60}, {760, 260},
+          "Leave this puzzle?\nThe pieces you placed\nwill be lost.", 60);
+    dialog->stayButton = built.button("StayButton");
+    dialog->leaveButton = built.button("LeaveButton");
+    dialog->closeButton = built.button("CloseButton");
+    return std::move(built.root);
+}
+
 std::unique_ptr<GameObject> BuildWinDialog() {
     DialogDef def{.name = "WinDialog", .title = "Solved!"};
     def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
@@ -341,8 +364,104 @@ engine::GameObject* BuildNoticePanel(engine::GameObject* parent, const NoticeDef
     return panel;
 }
 
-namespace {  // One product row of the shop: a cream plank with the coin pile and the amount on the left and
-             // the
+namespace {
+// A round switch of a dialog: the wooden button with its icon, and its caption below it.
+engine::Button* AddSwitch(GameObject* frame, const std::string& name, const std::string& caption,
+                          const std::string& icon, Vec2 at) {
+    engine::Button* button = content::AddButton(frame, content::RoundButton(name, at, icon, 150));
+    Words(frame, name + "Caption", {at.x, at.y - 115}, {300, 70}, caption, 48);
+    return button;
+}
+
+engine::Image* IconOf(engine::Button* button) {
+    return Require<engine::Image>(*button->gameObject(), "Icon", "Image");
+}
+
+std::unique_ptr<GameObject> BuildPauseDialog() {
+    DialogDef def{.name = std::string(PauseDialog::kName), .title = "Paused", .frameSize = {900, 980}};
+    def.buttons = {
+        {"Continue", "Green", "Continue", "Play", {0, -30}, {560, 160}},
+        {"Retry", "Orange", "Retry", "Retry", {-200, -270}},
+        {"Home", "Orange", "Home", "Home", {200, -270}},
+        {"Close", "Red", "", "Close", {def.frameSize.x / 2 - 40, def.frameSize.y / 2 - 40}, {120, 120}}};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<PauseDialog>(built);
+    dialog->continueButton = built.button("Continue");
+    dialog->retryButton = built.button("Retry");
+    dialog->homeButton = built.button("Home");
+    dialog->backButton = built.button("Close");
+    dialog->soundButton = AddSwitch(built.frame, "SoundButton", "Sound", "SoundOn", {-160, 230});
+    dialog->musicButton = AddSwitch(built.frame, "MusicButton", "Music", "MusicOn", {160, 230});
+    dialog->soundImage = IconOf(dialog->soundButton.Get());
+    dialog->musicImage = IconOf(dialog->musicButton.Get());
+    dialog->SoundOnImg = engine::Resources::LoadSprite("Sprites/Icons/SoundOn");
+    dialog->SoundOffImg = engine::Resources::LoadSprite("Sprites/Icons/SoundOff");
+    dialog->MusicOnImg = engine::Resources::LoadSprite("Sprites/Icons/MusicOn");
+    dialog->MusicOffImg = engine::Resources::LoadSprite("Sprites/Icons/MusicOff");
+
+    // The board of the scene the window opens on, looked up when a button is pressed.
+    dialog->saveGame = [] {
+        if (MainGameController* board = MainGameController::Instance()) {
+            board->SaveOrClearGame();
+            bool unlockIgnored = false;
+            board->SaveHigherScore(unlockIgnored);
+        }
+    };
+    dialog->reportGameOver = [] {
+        if (const MainGameController* board = MainGameController::Instance()) board->ReportGameOver();
+    };
+    dialog->cancelGameEnd = [] {
+        if (MainGameController* board = MainGameController::Instance()) board->CancelPendingEnd();
+    };
+    dialog->resetGame = [] {
+        if (MainGameController* board = MainGameController::Instance()) board->ResetGame();
+    };
+    return std::move(built.root);
+}
+
+std::unique_ptr<GameObject> BuildSettingDialog() {
+    DialogDef def{.name = std::string(SettingDialog::kName), .title = "Settings", .frameSize = {860, 760}};
+    def.buttons = {{"BackButton", "Green", "OK", "", {0, -250}, {360, 140}}};
+    BuiltDialog built = BuildDialog(def);
+    auto* dialog = AttachDialog<SettingDialog>(built);
+    dialog->backButton = built.button("BackButton");
+    dialog->soundButton = AddSwitch(built.frame, "SoundButton", "Sound", "SoundOn", {-160, 110});
+    dialog->musicButton = AddSwitch(built.frame, "MusicButton", "Music", "MusicOn", {160, 110});
+    dialog->soundImage = IconOf(dialog->soundButton.Get());
+    dialog->musicImage = IconOf(dialog->musicButton.Get());
+    const SpritesVars& sprites = SpritesVars::Instance();
+    dialog->onMusicSprite = sprites.onMusicSprite;
+    dialog->offMusicSprite = sprites.offMusicSprite;
+    dialog->onSoundSprite = sprites.onSoundSprite;
+    dialog->offSoundSprite = sprites.offSoundSprite;
+    return std::move(built.root);
+}
+
+// The tip before the arcade board's paid refresh: its frame pops in, OK pays and replaces the pieces.
+std::unique_ptr<GameObject> BuildTipPanel() {
+    auto root = GameObject::CreateDetached("TipPanel");
+    root->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
+    root->AddComponent<engine::Canvas>()->sortingOrder(kDialogSortingOrder);
+    Picture(Stretched("Background", root.get()), "Sprites/Dialog/Dim", kSolid)
+        ->alpha(Dialog::kShownBackgroundAlpha);
+    GameObject* frame = Make("Frame", root.get(), {}, {860, 700});
+    Picture(frame, "Sprites/Dialog/Frame", kSolidSliced);
+    auto* panel = root->AddComponent<TipPanel>();
+    panel->frameImage = frame;
+    panel->tipText = Words(frame, "TipText", {0, 140}, {740, 220}, "", 58);
+    panel->okBtn = content::AddButton(frame, {"OkButton", "Green", "OK", "", {-190, -80}, {320, 140}});
+    panel->closeBtn = content::AddButton(frame, {"CloseButton", "Red", "", "Close", {390, 310}, {120, 120}});
+    panel->dontDisplayBtn =
+        content::AddButton(frame, {"DontDisplayButton", "Orange", "Don't show", "", {190, -80}, {320, 140}});
+    panel->gameType = TipPanel::GameType::MainGame;
+    panel->paidAction = [] {
+        if (MainGameController* board = MainGameController::Instance()) board->RemoveAndAddBottomWidget(0.2f);
+        UserData::ReduceMoney(GameDefine::REFESH_EXPEND);
+    };
+    return root;
+}
+
+// One product row of the shop: a cream plank with the coin pile and the amount on the left and the
 // buy button with the price on the right.
 constexpr Vec2 kShopRowSize{820, 180};
 
@@ -414,8 +533,12 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(folder + "ChallengeUnlockDialog", BuildChallengeUnlockDialog);
     engine::Resources::RegisterTemplate(folder + "WinGuideDialog", BuildWinGuideDialog);
     engine::Resources::RegisterTemplate(folder + "WinDialog", BuildWinDialog);
+    engine::Resources::RegisterTemplate(folder + "LeavePuzzleDialog", BuildLeavePuzzleDialog);
     engine::Resources::RegisterTemplate(folder + "CompletedChallengeDialog", BuildCompletedChallengeDialog);
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
+    engine::Resources::RegisterTemplate(folder + std::string(PauseDialog::kName), BuildPauseDialog);
+    engine::Resources::RegisterTemplate(folder + std::string(SettingDialog::kName), BuildSettingDialog);
+    engine::Resources::RegisterTemplate("Dialog/TipPanel", BuildTipPanel);
     engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
     engine::Resources::RegisterTemplate("Prefabs/Shop/IapRow", BuildIapRow);
     engine::Resources::RegisterTemplate(folder + "ShopDialog", BuildShopDialog);

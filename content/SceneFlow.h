@@ -1,8 +1,8 @@
 #pragma once
 // What every scene of the game holds before its own content: the loader of the process-wide objects
-// (the scene curtain, the challenge star holder, the purchase and ad objects), so a run started on any scene can change scenes;
-// and the clean-up every scene change needs (the dialog stack and the object pool belong to the
-// scene that goes).
+// (the scene curtain, the challenge star holder, the purchase and ad objects), so a run started on any scene
+// can change scenes; and the clean-up every scene change needs (the dialog stack and the object pool belong
+// to the scene that goes).
 namespace content {
 
 // Call first in every scene builder of the game.

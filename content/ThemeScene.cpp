@@ -67,6 +67,9 @@ void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
                                           .fontSize = 54,
                                           .align = engine::Text::Align::Left});
 
+    // The pause button below the best score.
+    screen.pauseButton = AddButton(bar, content::RoundButton("PauseButton", {-440, -62}, "Pause", 104));
+
     // The board-size emblem above the running score in the middle.
     GameObject* emblem = Make("MidImage", bar, {0, 80}, {110, 110});
     screen.midImage = Picture(emblem, "Sprites/UI/Emblems/Ten");
@@ -80,8 +83,14 @@ void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     screen.coinText = coins.text;
 }
 
-void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board) {
+void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board, bool shadedBed) {
     GameObject* tray = Make("Tray", ui, {0, kTrayY}, {1080, 0});
+    // The desert's pale sand leaves the light wooden pieces with little to stand out against; a
+    // shaded bed under the tray gives them the contrast the other boards' backdrops give.
+    if (shadedBed)
+        Picture(Make("TrayBed", tray, {0, -70}, {1040, 320}), "Sprites/UI/Buttons/WoodPlank",
+                {.sliced = true})
+            ->color(engine::Color::Rgb(0x5a3418, 0.8f));
     const std::array<const char*, 3> names = {"Obj1", "Obj2", "Obj3"};
     for (size_t slot = 0; slot < 3; ++slot) {
         const float x = (static_cast<float>(slot) - 1) * kTraySlotX;
@@ -154,7 +163,7 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     boardRect->AddComponent<PieceKeyboard>()->board = ArcadeKeyboardBoard();
 
     BuildTopBar(ui, *screen);
-    BuildTray(ui, *screen, *board);
+    BuildTray(ui, *screen, *board, themeName == "Sand");
     // What the refresh shows when the balance is below its price.
     levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
                                                                 .title = "Oops!",

@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include "engine/WorldState.h"
+
 namespace engine {
 namespace {
 int frameRate = 60;
@@ -10,6 +12,13 @@ int Application::targetFrameRate() {
 }
 void Application::targetFrameRate(int fps) {
     frameRate = fps > 0 ? fps : 60;
+}
+
+void Application::Quit() {
+    CurrentState().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return World::Exists() && CurrentState().quitRequested;
 }
 
 const std::string& Application::version() {

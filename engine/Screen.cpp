@@ -6,7 +6,15 @@ namespace engine {
 namespace {
 int pixelWidth = static_cast<int>(Screen::kLayoutWidth);
 int pixelHeight = static_cast<int>(Screen::kLayoutHeight);
+bool keepAwake = false;
 }  // namespace
+
+bool Screen::neverSleep() {
+    return keepAwake;
+}
+void Screen::neverSleep(bool on) {
+    keepAwake = on;
+}
 
 int Screen::width() {
     return pixelWidth;

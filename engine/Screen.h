@@ -18,6 +18,10 @@ class Screen {
     static float scale();
     static Vec2 canvasOrigin();
 
+    // Whether the display must not dim or sleep while the game runs (the window backend applies it).
+    static bool neverSleep();
+    static void neverSleep(bool on);
+
     static Vec2 ToLayout(Vec2 screenPixel);  // window pixels (y down) to layout units (centre, y up)
     static Vec2 ToScreen(Vec2 layout);
 };

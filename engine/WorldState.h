@@ -57,6 +57,7 @@ struct World::State {
     };
     std::optional<PendingLoad> pendingLoad;
     std::vector<std::function<void()>> sceneUnloaded;
+    bool quitRequested = false;  // Application::Quit
 
     // Time.
     double time = 0, unscaledTime = 0;

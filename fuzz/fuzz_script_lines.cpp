@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ScriptCommand.h"
 #include "engine/ScriptRunner.h"
 #include "engine/ScriptSource.h"
 #include "engine/StoredSettings.h"
@@ -21,15 +22,19 @@ namespace {
 
 constexpr int kMaxFrames = 240;
 
+// The runner's own parser decides which lines would write a file; those become dumps to the output.
 std::string WithoutFileWrites(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string out;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
-        const size_t verb = line.find_first_not_of(" \t");
-        for (const char* writer : {"dump", "screenshot", "record"})
-            if (verb != std::string::npos && line.compare(verb, std::string_view(writer).size(), writer) == 0)
-                line = "dump -";
-        out += line + "\n";
+        const engine::ParsedScriptLine parsed = engine::ParseScriptLine(line, ++number);
+        using Kind = engine::ScriptCommand::Kind;
+        const bool writes =
+            parsed.command &&
+            (parsed.command->kind == Kind::Dump || parsed.command->kind == Kind::Screenshot) &&
+            parsed.command->argument != "-";
+        out += (writes ? std::string("dump -") : line) + "\n";
     }
     return out;
 }

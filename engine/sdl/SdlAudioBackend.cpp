@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -12,6 +14,10 @@ namespace engine::sdl {
 
 void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
+}
+
+void SdlAudioBackend::MusicDeleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
@@ -30,6 +36,24 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     chunks_.clear();
+    streams_.clear();
+}
+
+AudioBackend::Voice SdlAudioBackend::Stream(const AudioClip& clip, float volume, bool loop) {
+    std::error_code ec;
+    const std::uintmax_t bytes = clip.file.empty() ? 0 : std::filesystem::file_size(clip.file, ec);
+    if (ec || bytes < kStreamBytes) return 0;
+    if (streamVoice_ != 0 && Mix_PlayingMusic()) return 0;  // busy: this one plays as a chunk
+    const std::string file = clip.file.string();
+    auto [it, fresh] = streams_.try_emplace(file);
+    if (fresh) it->second.reset(Mix_LoadMUS(file.c_str()));
+    if (!it->second) return 0;  // a chunk may still decode it, and says why if it cannot
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(it->second.get(), loop ? -1 : 1) != 0) return 0;
+    streamVoice_ = next_++;
+    streamPaused_ = false;
+    if (allPaused_) Mix_PauseMusic();
+    return streamVoice_;
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
@@ -49,6 +73,7 @@ int SdlAudioBackend::ChannelOf(Voice voice) const {
 }
 
 AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (const Voice streamed = Stream(clip, volume, loop)) return streamed;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -68,6 +93,11 @@ AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, float volume, b
 }
 
 void SdlAudioBackend::Stop(Voice voice) {
+    if (IsStream(voice)) {
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -75,12 +105,24 @@ void SdlAudioBackend::Stop(Voice voice) {
 }
 
 void SdlAudioBackend::SetVolume(Voice voice, float volume) {
+    if (IsStream(voice)) {
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel >= 0)
         Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
+    if (IsStream(voice)) {
+        streamPaused_ = paused;
+        if (paused)
+            Mix_PauseMusic();
+        else if (!allPaused_)
+            Mix_ResumeMusic();
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     channelPaused_[channel] = paused;
@@ -91,12 +133,17 @@ void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
 }
 
 bool SdlAudioBackend::IsPlaying(Voice voice) const {
+    if (IsStream(voice)) return !allPaused_ && !streamPaused_ && Mix_PlayingMusic() != 0;
     const int channel = ChannelOf(voice);
     return channel >= 0 && !allPaused_ && !channelPaused_[channel] && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioBackend::PauseAll(bool paused) {
     allPaused_ = paused;
+    if (paused)
+        Mix_PauseMusic();
+    else if (!streamPaused_)
+        Mix_ResumeMusic();
     for (int channel = 0; channel < kChannels; ++channel) {
         if (paused)
             Mix_Pause(channel);

@@ -7,6 +7,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "engine/sdl/WindowState.h"
 
 namespace engine::sdl {
 namespace {
@@ -142,10 +143,8 @@ bool SdlInput::Handle(const SDL_Event& e, World& world) {
         case SDL_KEYDOWN:
             if (auto key = GameKey(e.key.keysym.sym); key && (!e.key.repeat || Repeats(*key)))
                 events.KeyDown(*key);
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && windowState_)
+                windowState_->ToggleFullscreen(window_);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

@@ -19,9 +19,13 @@ class World;
 
 namespace engine::sdl {
 
+class WindowState;
+
 class SdlInput {
   public:
-    SdlInput(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    // windowState: where F11 goes (nullptr: F11 does nothing, as offscreen).
+    SdlInput(SDL_Window* window, SDL_Renderer* renderer, WindowState* windowState)
+        : window_(window), renderer_(renderer), windowState_(windowState) {}
 
     // Handles one event; returns false when it asks the run to end.
     bool Handle(const SDL_Event& event, World& world);
@@ -34,6 +38,7 @@ class SdlInput {
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    WindowState* windowState_;
     bool mouseDown_ = false;
     bool minimised_ = false;
     std::map<long long, int> fingers_;  // SDL finger id -> engine finger number

@@ -13,11 +13,13 @@
 #include "engine/DrawList.h"
 #include "engine/FrameStats.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/WindowState.h"
 
 namespace engine::sdl {
 namespace {
@@ -39,9 +41,11 @@ struct SdlLoop::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
     std::unique_ptr<SdlInput> input;
+    WindowState windowState;
     DrawList list;
     std::optional<std::filesystem::path> screenshot;
     bool presentedOnce = false;
+    bool resumed = false;        // the window came back from being minimised
     bool windowDamaged = false;  // the window lost its pixels (uncovered, resized): draw them all again
     FrameStats stats;
     double drawSeconds = 0;  // the draw of the frame being run
@@ -92,23 +96,21 @@ bool SdlLoop::Open() {
         return false;
     }
 
-    int width = kOffscreenWidth, height = kOffscreenHeight;
-    if (!s.options.offscreen) {
-        // Portrait at most 90 % of the usable display height.
-        SDL_Rect usable{0, 0, 1280, 800};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        height = std::max(480, usable.h * 9 / 10);
-        width = height * 9 / 16;
-    }
+    // Offscreen: a fixed size. A window: where the player left it (WindowState), sharp on high-DPI
+    // screens since the canvas is drawn at the drawable's own pixels.
+    WindowPlacement placement{
+        {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOffscreenWidth, kOffscreenHeight}};
+    if (!s.options.offscreen) placement = s.windowState.Open();
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.options.offscreen ? 0 : SDL_WINDOW_SHOWN);
-    s.window = SDL_CreateWindow("Block Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags);
+    const WindowRect& r = placement.rect;
+    s.window = SDL_CreateWindow("Block Puzzle", r.x, r.y, r.width, r.height, flags);
     if (!s.window) {
         Log::Error(std::string("the window cannot open: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(s.window, 270, 480);
+    SDL_SetWindowMinimumSize(s.window, kWindowMinWidth, kWindowMinHeight);
+    if (placement.fullscreen) s.windowState.SetFullscreen(s.window, true);
     const Uint32 rendererFlags =
         s.options.offscreen ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
@@ -120,7 +122,8 @@ bool SdlLoop::Open() {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     if (TTF_Init() != 0) Log::Warn(std::string("text cannot start: ") + TTF_GetError());
     s.drawer = std::make_unique<SdlRenderer>(s.renderer, &s.decoder);
-    s.input = std::make_unique<SdlInput>(s.window, s.renderer);
+    s.input =
+        std::make_unique<SdlInput>(s.window, s.renderer, s.options.offscreen ? nullptr : &s.windowState);
     s.input->UpdateScreenSize();
 
     SDL_RendererInfo info{};
@@ -215,10 +218,21 @@ void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
     world.SetDrawHook([&s, &world] { s.DrawFrame(world); });
     RunFrames(s, world, beforeFrame);
     world.SetDrawHook(nullptr);
+    if (!s.options.offscreen) s.windowState.Save();
     if (s.options.log && s.stats.frames() > 0) {
         RunLog(true, s.stats.Summary());
         RunLog(true, s.stats.Split());
     }
+}
+
+bool SdlLoop::WaitWhileMinimised(Impl& s, World& world) {
+    while (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
+        s.resumed = true;
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return true;
+        if (!s.input->Handle(e, world)) return false;
+    }
+    return true;
 }
 
 void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame) {
@@ -243,6 +257,14 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
             open = s.input->Handle(e, world) && open;
         }
         if (!open) return;
+        if (!s.options.offscreen) {
+            // Minimised, the game waits for the window to come back without stepping or drawing,
+            // and the time away is not a frame.
+            if (!WaitWhileMinimised(s, world)) return;
+            if (s.resumed) lastStart = 0;
+            s.resumed = false;
+            s.windowState.Track(s.window);
+        }
         const float frame = lastStart && !s.options.fixedStep
                                 ? static_cast<float>((start - lastStart) / ticksPerSecond)
                                 : World::kFrameSeconds;
@@ -252,6 +274,7 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
         lastFrame = frame;
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
         s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds);
+        if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 
         // Pace to the target rate on a running deadline, so the average is exact even though a
         // sleep is only good to a millisecond; after a stall the deadline starts afresh.

@@ -54,6 +54,8 @@ class SdlLoop {
   private:
     struct Impl;
     static void RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame);
+    // Blocks on the event queue while the window is minimised; false when it asks the run to end.
+    static bool WaitWhileMinimised(Impl& s, World& world);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -163,6 +163,12 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
     source.lastMade = frame_;
+    if (!source.svg && !source.pixels && exactSizes_) {  // let go after its last scaling
+        DecodedPicture again = DecodePng(sprite.file);
+        source.pixels = again.surface;
+        if (!source.pixels)
+            Log::Warn("sprite \"" + sprite.path + "\" cannot be decoded again: " + again.error);
+    }
     SDL_Surface* surface = nullptr;
     std::optional<bool> opaque;
     if (ownSize) {
@@ -177,6 +183,12 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
             surface = nullptr;
         }
         opaque = source.opaque;
+    }
+    if (source.pixels && source.pixels->w * source.pixels->h >= kLetGoPixels) {
+        // A backdrop's own pixels are several times its copy at the window's size; they are
+        // needed again only when the window changes size, and can be decoded again then.
+        SDL_FreeSurface(source.pixels);
+        source.pixels = nullptr;
     }
     const Picture* picture = surface ? Upload(key, surface, !ownSize, opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame

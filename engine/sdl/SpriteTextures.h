@@ -68,6 +68,9 @@ class SpriteTextures {
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
     static constexpr int kKeepFrames = 300;
+    // PNGs of at least this many pixels keep no pixels of their own once a copy of the size drawn
+    // is made: they are decoded again should another size be needed.
+    static constexpr int kLetGoPixels = 1 << 20;
     // Frames after one rasterisation of a picture before the next at another size.
     static constexpr int kSettleFrames = 6;
 
@@ -77,7 +80,7 @@ class SpriteTextures {
         bool failed = false;
         std::string bytes;  // SVG text
         Vec2 natural;
-        SDL_Surface* pixels = nullptr;  // a PNG's own pixels, kept for exact sizes
+        SDL_Surface* pixels = nullptr;  // a PNG's own pixels, kept for exact sizes (big ones let go)
         bool opaque = false;
         std::optional<unsigned> flat;   // the colour of an SVG that is one flat colour all over
         int lastMade = -kSettleFrames;  // frame of the last rasterisation at a new size

@@ -18,7 +18,7 @@ std::string LocalTimeText() {
 }
 }  // namespace
 
-void AnalyticsLog::Append(std::string_view call, const nlohmann::json& fields) const {
+void AnalyticsLog::Append(std::string_view call, const nlohmann::ordered_json& fields) const {
     nlohmann::ordered_json line;
     line["time"] = LocalTimeText();
     line["call"] = std::string(call);

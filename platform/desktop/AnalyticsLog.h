@@ -15,7 +15,7 @@ class AnalyticsLog {
     explicit AnalyticsLog(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {}
 
     // `fields` (an object) is written after "time" and "call".
-    void Append(std::string_view call, const nlohmann::json& fields) const;
+    void Append(std::string_view call, const nlohmann::ordered_json& fields) const;
 
     const std::filesystem::path& file() const { return file_; }
     static constexpr std::string_view kFileName = "analytics.jsonl";

@@ -42,7 +42,7 @@ Method Tell(std::string what) {
 // A report with text arguments, written as one analytics line with these field names.
 Method Report(State state, std::string call, std::vector<std::string> names) {
     return [state, call, names](const JavaArgs& args) {
-        nlohmann::json fields = nlohmann::json::object();
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
         for (size_t i = 0; i < names.size(); ++i)
             fields[names[i]] = TextArg(args, i);
         state->analytics.Append(call, fields);

@@ -155,7 +155,7 @@ TEST_F(ChallengeCues, AFinishedPuzzleSoundsTheWinAndItsButtonsClick) {
         OpenDaily(c.countBefore + 1);
         h.ClearCues();
         SolveAll();
-        h.StepSeconds(0.5f);
+        h.StepSeconds(1.3f);  // the solved figure's beat, then the dialog
         Cues cues = h.PlayedCues();
         EXPECT_EQ(std::count(cues.begin(), cues.end(), "win"), 1);
         h.ClearCues();

@@ -50,7 +50,7 @@ TEST_F(ChallengePopupTest, TheButtonFollowsTheLockAndTodaysCount) {
         Keys::ChallengeCount.Set(c.count);
         const int loadsBefore = *challengeLoads;
 
-        ASSERT_TRUE(h.Tap("Game"));
+        ASSERT_TRUE(h.Tap("ChallengeButton"));
         h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
 
         EXPECT_EQ(*challengeLoads - loadsBefore, c.entersChallenge ? 1 : 0);
@@ -70,7 +70,7 @@ TEST_F(ChallengePopupTest, TheButtonFollowsTheLockAndTodaysCount) {
 TEST_F(ChallengePopupTest, TheLockPopupShowsTheBestScoreAndPopsOpen) {
     OpenHome();
     Keys::HigherScore.Set(640);
-    ASSERT_TRUE(h.Tap("Game"));
+    ASSERT_TRUE(h.Tap("ChallengeButton"));
     const std::string popup = "Canvas/LockChallengeDialog";
     ASSERT_NE(Harness::Find(popup), nullptr);
 
@@ -97,7 +97,7 @@ TEST_F(ChallengePopupTest, ItsButtonShrinksThePopupAwayAndThenDestroysIt) {
         OpenHome();
         Keys::LockChallenge.Set(c.lock);
         Keys::ChallengeCount.Set(c.count);
-        ASSERT_TRUE(h.Tap("Game"));
+        ASSERT_TRUE(h.Tap("ChallengeButton"));
         h.StepSeconds(0.5f);
         const std::string popup = std::string("Canvas/") + c.popup;
         auto* element = Harness::Find(popup)->GetComponent<ChallengeDialog>();
@@ -119,7 +119,8 @@ TEST_F(ChallengePopupTest, ItsButtonShrinksThePopupAwayAndThenDestroysIt) {
         h.StepSeconds(0.1f);  // 0.25 s after the first press
         EXPECT_FALSE(object);
         EXPECT_EQ(ActiveScene(), "Main");
-        ASSERT_TRUE(h.Tap("Game"));  // the home screen takes presses again: the same popup comes back
+        ASSERT_TRUE(
+            h.Tap("ChallengeButton"));  // the home screen takes presses again: the same popup comes back
         EXPECT_NE(Harness::Find(popup), nullptr);
     }
 }
@@ -129,7 +130,7 @@ TEST_F(ChallengePopupTest, ThePopupOfAFinishedDayCarriesNoScore) {
     Keys::LockChallenge.Set(0);
     Keys::ChallengeCount.Set(3);
     Keys::HigherScore.Set(640);
-    ASSERT_TRUE(h.Tap("Game"));
+    ASSERT_TRUE(h.Tap("ChallengeButton"));
     h.StepSeconds(0.3f);
     const auto texts = h.VisibleTexts();
     const std::string message = texts.at("Canvas/CompleteChallengeDialog/Frame/Message");

@@ -37,12 +37,15 @@ class ChallengePlay : public ChallengeScene {
         const auto index = controller().round()->board().IndexOf(cell);
         return controller().allWood.at(*index)->type;
     }
+    // Every piece to its place; then the beat in which the solved figure stands alone on screen.
     void SolveAll() {
         for (size_t i = 0; i < controller().widgets.size(); ++i) {
             DropAtSolution(i);
             Settle();
         }
+        h.StepSeconds(kFinishedShapeBeat);
     }
+    static constexpr float kFinishedShapeBeat = 0.8f;
 };
 
 TEST_F(ChallengePlay, OpensTheLevelOfTheDayAndMovesTheNextLevelOn) {
@@ -150,7 +153,13 @@ TEST_F(ChallengePlay, ResetSendsEveryPlacedPieceHomeAndFreesTheBoard) {
 TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowingPuzzle) {
     Keys::NextLevelId.Set(1);
     OpenDaily(1);
-    SolveAll();
+    for (size_t i = 0; i < controller().widgets.size(); ++i) {
+        DropAtSolution(i);
+        Settle();
+    }
+    EXPECT_EQ(UserData::Money(), 110);   // paid at once,
+    EXPECT_FALSE(Showing("WinDialog"));  // but the solved figure is seen first
+    h.StepSeconds(kFinishedShapeBeat);
     EXPECT_TRUE(controller().round()->IsCompleted());
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(Keys::PlayLevelId.Get(), 2);
@@ -279,3 +288,72 @@ TEST_F(ChallengePlay, TheDumpShowsTheFigureAndThePieces) {
 }
 
 }  // namespace
+
+// The back key leaves an untouched puzzle at once, but asks first when pieces lie on the board.
+TEST_F(ChallengePlay, TheBackKeyAsksBeforeThrowingPlacedPiecesAway) {
+    OpenDaily(1);
+    DropAtSolution(0);
+    Settle();
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    ASSERT_TRUE(h.Tap("StayButton"));
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_FALSE(InTray(0));  // the piece stays where it was put
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    h.Back();  // the back key on the question is a stay
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 0);
+
+    h.Back();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(h.Tap("LeaveButton"));
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+TEST_F(ChallengePlay, TheBackKeyLeavesAPuzzleWithNothingPlacedAtOnce) {
+    OpenDaily(1);
+    h.Back();
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds + 0.1f);
+    EXPECT_FALSE(Showing("LeavePuzzleDialog"));
+    EXPECT_EQ(*homeLoads, 1);
+}
+
+// Each hint's see-through copy carries a light edge round its own blocks: one line on every side of a
+// block that no other block of the same piece touches.
+TEST_F(ChallengePlay, EachHintedPieceHasItsOwnOutline) {
+    Keys::IsFirstPlayChallenge.Set(1);
+    UserData::Money(1000);
+    OpenDaily(13);
+    controller().Hint();
+    controller().Hint();
+    h.StepSeconds(1.2f);
+    int copies = 0;
+    engine::GameObject* board = engine::Harness::Find("Canvas/Board");
+    ASSERT_NE(board, nullptr);
+    for (size_t i = 0; i < board->childCount(); ++i) {
+        auto* copy = board->GetChild(i)->GetComponent<Level::Scene::Widget>();
+        if (!copy || !copy->isHint) continue;
+        ++copies;
+        size_t open = 0;
+        for (const auto& a : copy->blocks)
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                open += std::none_of(copy->blocks.begin(), copy->blocks.end(), [&](const auto& b) {
+                    return b->rowNum == a->rowNum + dr && b->columnNum == a->columnNum + dc;
+                });
+        size_t edges = 0;
+        engine::GameObject* moving = copy->moveChildRectTransform.Get();
+        for (size_t k = 0; k < moving->childCount(); ++k)
+            edges += moving->GetChild(k)->name() == "HintEdge";
+        EXPECT_EQ(edges, open) << "hint copy of piece " << copy->id;
+        EXPECT_GT(edges, 0u);
+    }
+    EXPECT_EQ(copies, 2);
+}

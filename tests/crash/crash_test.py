@@ -99,6 +99,10 @@ def main():
     shutil.rmtree(data, ignore_errors=True)
     data.mkdir(parents=True)
     started = time.monotonic()
+    # A player's first start opens the home screen, which writes the first-run values; the board
+    # runs below start on a board scene directly, so the install is made first, as a player's is.
+    subprocess.run([game, "--headless", "--data-dir", str(data), "--scene", "Main", "--frames", "2"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=60)
     best = money = 0
     kills = restarts = resumed = rounds = 0
     # A round near the quit may end by itself before its kill comes; the rounds go on to the kills.

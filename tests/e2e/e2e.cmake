@@ -31,7 +31,7 @@ add_test(NAME e2e.HeadlessScriptFromStandardInput
          COMMAND bash -c "set -euo pipefail
                           '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-headless --script - \
                               < '${CMAKE_CURRENT_SOURCE_DIR}/e2e/headless.txt' 2> headless.log \
-                              | '$<TARGET_FILE:bp_check_dump>' SandTheme 2
+                              | '$<TARGET_FILE:bp_check_dump>' GrassTheme 2
                           grep -q 'script line 3: unknown command' headless.log
                           grep -q 'script line 5: screenshot is unavailable' headless.log"
          WORKING_DIRECTORY ${BP_E2E_DIR})
@@ -127,3 +127,39 @@ set_tests_properties(e2e.SettingsOutOfReachPlayFromMemory PROPERTIES FIXTURES_RE
 include(${CMAKE_CURRENT_LIST_DIR}/record.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/keyboard.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)
+
+# A fresh install walked through from the home screen, no --scene: Arcade with a placement, pause and
+# home, the locked challenge's popup, the level map and level 1, home, and the exit prompt's Yes,
+# which must end the run with status 0 before the script's last line.
+add_test(NAME e2e.FreshStartWalkthrough
+         COMMAND bash -c "set -euo pipefail; rm -rf data-walk walk_*.png walk_*.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-walk \
+                              --seed 1 --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/walkthrough.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_home.png walk_arcade.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_pause.png walk_challenge.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_map.png walk_level1.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_home_again.png walk_exit.png
+                          grep -q '\"scene\": \"GrassTheme\"' walk_placed.json
+                          grep -q '\"score\": 3,' walk_placed.json
+                          grep -q '\"scene\": \"Main\"' walk_exit.json
+                          test ! -e walk_after_exit.json"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.FreshStartWalkthrough PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+# The economy from a fresh data folder through the desktop platform layer: the hint below 60 coins
+# opens the shop, a pack bought from the desktop store pays once, the shop's video pays 100 coins.
+add_test(NAME e2e.ShopPurchaseAndVideo
+         COMMAND bash -c "set -euo pipefail; rm -rf data-economy economy_*.png economy_*.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-economy \
+                              --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/economy_play.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_shop_from_hint.png economy_video.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_waiting.png economy_bought.png
+                          grep -q 'ShopDialog' economy_shop_from_hint.json
+                          grep -q '\"coins\": 40,' economy_shop_from_hint.json
+                          grep -q '\"coins\": 340,' economy_bought.json
+                          grep -q '\"sku\": \"coin_2\"' economy_bought.json
+                          grep -q '\"showing\": true' economy_video.json
+                          grep -q '\"coins\": 440,' economy_after_video.json
+                          grep -q '\"category\":\"purchase_coins\".*\"label\":\"300\"' data-economy/analytics.jsonl"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.ShopPurchaseAndVideo PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)

@@ -19,8 +19,8 @@ test -f "$prefix/share/blockpuzzle/assets/Levels/level_0.json"
 mkdir -p "$data"
 cd /
 "$prefix/bin/blockpuzzle" --headless --frames 5 --data-dir "$data"
-printf 'tap SandTheme\nwait 0.5\ndump -\n' |
+printf 'tap ArcadeButton\nwait 0.8\ndump -\n' |
     "$prefix/bin/blockpuzzle" --headless --data-dir "$data" --script - > "$data/dump.json" 2> "$data/run.log"
-grep -q '"scene":"SandTheme"' "$data/dump.json"
+grep -q '"scene":"GrassTheme"' "$data/dump.json"
 grep -q '"id":' "$data/dump.json"  # the tray holds pieces: the game's own files were read
 if grep -Ei 'warn|error' "$data/run.log"; then exit 1; fi

@@ -10,3 +10,10 @@ add_test(NAME e2e.WindowRecordingReplaysHeadless
 set_tests_properties(e2e.RecordAndReplayHeadless e2e.WindowRecordingReplaysHeadless
                      PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
 set_tests_properties(e2e.WindowRecordingReplaysHeadless PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL ON)
+
+# The window keeps its place and size between runs; F11 toggles fullscreen without a window manager.
+add_test(NAME e2e.WindowRemembersItsPlaceAndTogglesFullscreen
+         COMMAND bash -c "ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" bash '${CMAKE_CURRENT_LIST_DIR}/window_state.sh' '$<TARGET_FILE:blockpuzzle>'"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.WindowRemembersItsPlaceAndTogglesFullscreen
+                     PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL ON)

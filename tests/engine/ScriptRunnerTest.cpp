@@ -234,14 +234,15 @@ TEST(ScriptRunnerOnContent, TappingASceneButtonChangesTheScene) {
     SceneManager::LoadScene("Main");
     world.Step(0);
     std::ostringstream out;
-    ScriptRunner runner(world, std::make_unique<TextScriptSource>("tap IceTheme\nwait 0.8\ndump -\n"), out);
+    ScriptRunner runner(world, std::make_unique<TextScriptSource>("tap ArcadeButton\nwait 0.8\ndump -\n"),
+                        out);
     for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
         runner.BeforeFrame(last);
         world.Step(World::kFrameSeconds);
     }
     const nlohmann::json dump = nlohmann::json::parse(out.str());
-    EXPECT_EQ(dump["scene"], "IceTheme");
-    EXPECT_EQ(dump["buildIndex"], 3);
+    EXPECT_EQ(dump["scene"], "GrassTheme");  // a fresh start plays on the first theme's board
+    EXPECT_EQ(dump["buildIndex"], 1);
     EXPECT_FALSE(dump["texts"].empty());
     EXPECT_TRUE(dump["board"].is_object());  // the board scene adds its section
 }

@@ -284,3 +284,42 @@ TEST(StoredSettingsFile, ValuesOfForeignTypesReadAsTheFallback) {
     EXPECT_EQ(keys, (std::vector<std::string>{"Blob", "Coin", "Real"}));
     StoredSettings::Close();
 }
+
+// A real SQLite file whose pages were overwritten: SQLite itself calls it corrupt, and only then does
+// it go aside; the run goes on with a fresh database.
+TEST(StoredSettingsFile, ADatabaseSQLiteReportsCorruptGoesAside) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA page_size=512; CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    for (int i = 0; i < 200; ++i) {
+        const std::string insert = "INSERT INTO settings VALUES ('key" + std::to_string(i) + "', '" +
+                                   std::string(40, static_cast<char>('a' + i % 26)) + "')";
+        ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(other);
+    std::string bytes = *engine::files::ReadAll(file);
+    ASSERT_GT(bytes.size(), 4096u);
+    std::fill(bytes.begin() + 1024, bytes.begin() + 3072, '\xaa');  // pages 3 to 6, header kept
+    ASSERT_TRUE(engine::files::WriteAtomic(file, bytes));
+
+    LogCapture log;
+    StoredSettings::OpenFile(file);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    EXPECT_FALSE(StoredSettings::MemoryOnlyReason().has_value());
+    EXPECT_FALSE(StoredSettings::HasKey("key1"));
+    StoredSettings::SetInt("Money", 8);
+    StoredSettings::Close();
+    size_t aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        aside += entry.path().filename().string().starts_with("settings.sqlite.bad-") ? 1 : 0;
+    EXPECT_EQ(aside, 1u);
+    StoredSettings::OpenFile(file);
+    EXPECT_EQ(StoredSettings::GetInt("Money"), 8);
+    StoredSettings::Close();
+}

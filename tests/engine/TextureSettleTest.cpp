@@ -88,6 +88,24 @@ TEST_F(TextureSettleTest, ATextGrowingEveryFrameIsRenderedOnceEveryFewFramesAndE
     EXPECT_EQ(resting->pixelSize, 64);
 }
 
+TEST_F(TextureSettleTest, ABackdropLetsGoOfItsPixelsYetCanBeScaledAgain) {
+    sdl::SpriteTextures sprites(renderer_);
+    const Sprite* backdrop = Resources::LoadSprite("Sprites/Home/Background");
+    ASSERT_NE(backdrop, nullptr);
+    const Vec2 natural = sprites.NaturalSize(*backdrop);
+    ASSERT_GE(natural.x * natural.y, sdl::SpriteTextures::kLetGoPixels);
+    for (const Vec2 size : {Vec2{360, 640}, Vec2{540, 960}}) {  // the window resized
+        const sdl::SpriteTextures::Picture* picture = nullptr;
+        for (int frame = 0; frame <= sdl::SpriteTextures::kSettleFrames; ++frame) {
+            picture = sprites.Get(*backdrop, size);
+            sprites.EndFrame();
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width, static_cast<int>(size.x));
+        EXPECT_TRUE(picture->opaque);
+    }
+}
+
 TEST_F(TextureSettleTest, OnlyAPictureOfOneColourAllOverIsFlat) {
     sdl::SpriteTextures sprites(renderer_);
     const Sprite* dim = Resources::LoadSprite("Sprites/Dialog/Dim");

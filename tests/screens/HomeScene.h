@@ -1,5 +1,5 @@
 #pragma once
-// The temporary home screen "Main" as the game builds it, headless: the game's whole content, the real
+// The home screen "Main" as the game builds it, headless: the game's whole content, the real
 // art, an in-memory settings store, a pinned clock and a platform that writes down the start-up calls.
 // "Game" is a bare stand-in that counts its loads, so entering the challenge can be seen without
 // building a puzzle.
@@ -13,11 +13,13 @@
 #include "content/Content.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
 #include "platform/Reg.h"
+#include "screens/MainController.h"
 #include "screens/SceneNames.h"
 #include "tests/support/TempFolder.h"
 
@@ -45,6 +47,10 @@ class HomeScene : public ::testing::Test {
                                        [this](engine::Scene&) { ++*challengeLoads; });
     }
     ~HomeScene() override {
+        engine::Log::Enabled(true);  // the home screen's master object switched the game's lines off
+        MainController::Playmode = MainController::PlayMode::Arcade;
+        MainController::LevelNum = 0;
+        MainController::TotalTarget = 0;
         Core::Reg::SetPlatformAPI(nullptr);
         engine::Clock::Unpin();
     }

@@ -70,7 +70,7 @@ TEST_F(HomeStartTest, ANewDayGivesTheChallengeButtonTodaysThreeBack) {
 
     // Later the same day: still done.
     OpenHome();
-    ASSERT_TRUE(h.Tap("Game"));
+    ASSERT_TRUE(h.Tap("ChallengeButton"));
     EXPECT_NE(Harness::Find("Canvas/CompleteChallengeDialog"), nullptr);
     EXPECT_EQ(Keys::ChallengeCount.Get(), 3);
 
@@ -80,7 +80,7 @@ TEST_F(HomeStartTest, ANewDayGivesTheChallengeButtonTodaysThreeBack) {
     EXPECT_EQ(Keys::ChallengeCount.Get(), 0);
     EXPECT_EQ(Keys::PlayLevelId.Get(), 7);
     EXPECT_EQ(Keys::Day.Get(), 10);
-    ASSERT_TRUE(h.Tap("Game"));
+    ASSERT_TRUE(h.Tap("ChallengeButton"));
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*challengeLoads, 1);
     EXPECT_EQ(ActiveScene(), "Game");
