@@ -313,6 +313,9 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     }
     StoreBeatenBest();
     ShowScore();
+    // A landing that reaches the level's target wins; the board stops there and does not end too.
+    AllTextManager* levelState = AllTextManager::Instance();
+    if (levelState && (levelState->CheckWin() || levelState->Won())) return;
     // While another piece is still sliding in, its landing makes the test on the finished board.
     if (!PlacementInProgress() && CheckGameEnd()) GameEnd(cleared ? 1.0f : 0.0f);
     InitBottomWidget(0);
@@ -494,16 +497,27 @@ void MainGameController::EndGameAfterDelay() {
 
 void MainGameController::ShowGameEnd() {
     ReportGameOver();
-    GameDataSave::DataClear(gameModel);
+    const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
+    if (arcade) GameDataSave::DataClear(gameModel);
     bool unlock = false;
     SaveHigherScore(unlock);
-    if (unlock && !ShowChallengeUnlock)
+    // A lost level ends on its own lose dialog; the unlock it earned is stored all the same and
+    // shows on the home screen's challenge button.
+    if (unlock && arcade && !ShowChallengeUnlock)
         engine::Wiring::Mistake("no ChallengeUnlock dialog to end the game with",
                                 "set MainGameController::ShowChallengeUnlock in content/LayerLinks.cpp");
-    if (unlock && ShowChallengeUnlock)
+    if (unlock && arcade && ShowChallengeUnlock)
         ShowChallengeUnlock(score);
     else
         LoseDialog::ShowDialog(score);
+}
+
+void MainGameController::StopForWin() {
+    curState = GameState::Fail;
+    engine::Routines::Stop(pendingEnd_);
+    pendingEnd_ = {};
+    for (auto& widget : widgets)
+        if (widget) widget->StopTakingTouches();
 }
 
 void MainGameController::ReportGameOver() const {
@@ -574,6 +588,9 @@ void MainGameController::SaveGame() {
 }
 
 void MainGameController::SaveOrClearGame() {
+    // The save file holds the Arcade game of this board; a level is always played from its start,
+    // and writing it there would overwrite the Arcade game the player left.
+    if (MainController::Playmode != MainController::PlayMode::Arcade) return;
     if (curState == GameState::None)
         SaveGame();
     else

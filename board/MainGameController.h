@@ -102,6 +102,9 @@ class MainGameController : public MonoSingleton<MainGameController> {
     // A game end counting down (its delayed step) is called off; the game's state is left alone.
     void CancelPendingEnd();
     void ResetGame();
+    // The level's target is reached: no end of the game is pending any more, and the tray takes no
+    // more touches, while the win dialog is up.
+    void StopForWin();
 
     // The save file: the game in progress is written, a game that is over empties it.
     void SaveOrClearGame();

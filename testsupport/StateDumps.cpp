@@ -1,5 +1,6 @@
 #include "testsupport/StateDumps.h"
 
+#include "board/LevelDump.h"
 #include "challenge/ChallengeDump.h"
 #include "challenge/LevelController.h"
 #include "economy/AdsDump.h"
@@ -11,6 +12,7 @@ namespace testsupport {
 
 void RegisterStateDumps() {
     engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("level", LevelDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
         return controller && controller->round()
