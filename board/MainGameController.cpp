@@ -320,7 +320,8 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     if (!PlacementInProgress() && CheckGameEnd()) GameEnd(cleared ? 1.0f : 0.0f);
     InitBottomWidget(0);
     // Once nothing is sliding the board is settled: a crash from here on resumes exactly this game.
-    if (!PlacementInProgress()) SaveOrClearGame();
+    // The next landing writes again within a second, so this one does not wait for the disk.
+    if (!PlacementInProgress()) SaveOrClearGame(engine::files::Durability::Process);
 }
 
 void MainGameController::StoreBeatenBest() {
@@ -572,7 +573,7 @@ void MainGameController::ResetGame() {
 
 // ---- Save file ----
 
-void MainGameController::SaveGame() {
+void MainGameController::SaveGame(engine::files::Durability durability) {
     std::vector<BlockData> blocks;
     for (auto& block : allBlock)
         if (block)
@@ -584,15 +585,15 @@ void MainGameController::SaveGame() {
         const engine::Vec2 at = widget->rectTransform().localPosition();
         pieces.push_back({widget->id, widget->posIndex, at.x, at.y});
     }
-    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel);
+    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel, durability);
 }
 
-void MainGameController::SaveOrClearGame() {
+void MainGameController::SaveOrClearGame(engine::files::Durability durability) {
     // The save file holds the Arcade game of this board; a level is always played from its start,
     // and writing it there would overwrite the Arcade game the player left.
     if (MainController::Playmode != MainController::PlayMode::Arcade) return;
     if (curState == GameState::None)
-        SaveGame();
+        SaveGame(durability);
     else
         GameDataSave::DataClear(gameModel);
 }

@@ -20,6 +20,7 @@
 #include "board/WidgetData.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -107,8 +108,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     void StopForWin();
 
     // The save file: the game in progress is written, a game that is over empties it.
-    void SaveOrClearGame();
-    void SaveGame();
+    void SaveOrClearGame(engine::files::Durability durability = engine::files::Durability::Disk);
+    void SaveGame(engine::files::Durability durability);
 
     // An accepted piece is still sliding onto the board.
     bool PlacementInProgress() const { return !sliding_.empty(); }
