@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "board/ArcadeBot.h"
 #include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/LevelStart.h"
@@ -31,6 +30,8 @@
 #include "engine/sdl/SdlLoop.h"
 #include "platform/desktop/DesktopInterop.h"
 #include "screens/SceneNames.h"
+#include "testsupport/ArcadeBot.h"
+#include "testsupport/StateDumps.h"
 
 namespace app {
 namespace {
@@ -160,6 +161,7 @@ int RunGame(const RunOptions& options, const char* argv0) {
 
     engine::World world;
     content::RegisterContent();
+    testsupport::RegisterStateDumps();
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

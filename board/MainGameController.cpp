@@ -23,9 +23,7 @@
 #include "board/WidgetShadow.h"
 #include "board/WidgetSupplyRules.h"
 #include "board/Wood.h"
-#include "challenge/ChallengeUnlockDialog.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/Timer.h"
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
@@ -33,6 +31,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
+#include "engine/Wiring.h"
+#include "platform/Reg.h"
 #include "screens/MainController.h"
 
 namespace {
@@ -102,7 +102,8 @@ bool MainGameController::ResumeSavedGame() {
 void MainGameController::InitLevel() {
     allWood.clear();
     if (!woodParentRect || !woodPre) {
-        engine::Log::Error("the board scene gives the board no rectangle or no cell template");
+        engine::Wiring::Mistake("the board scene gives the board no rectangle or no cell template",
+                                "set woodParentRect and woodPre in content/ThemeScene.cpp");
         return;
     }
     const int32_t w = levelWidth;
@@ -111,7 +112,8 @@ void MainGameController::InitLevel() {
             engine::GameObject* copy = engine::Instantiate(woodPre, woodParentRect.Get());
             Wood* wood = copy ? copy->GetComponent<Wood>() : nullptr;
             if (!wood) {
-                engine::Log::Error("the cell template carries no cell");
+                engine::Wiring::Mistake("the cell template carries no Wood",
+                                        "add it in content/BoardContent.cpp");
                 allWood.emplace_back(nullptr);
                 continue;
             }
@@ -162,7 +164,8 @@ bool MainGameController::SlotHoldsPiece(const engine::GameObject* holder) const 
 
 BurloWidget* MainGameController::CreatNewWidget(int32_t id, int32_t slot, GameModel model, float waitTime) {
     if (!mainGameUIController || slot < 0 || slot > 2 || !mainGameUIController->widgetsPosition[slot]) {
-        engine::Log::Error("the board scene has no tray slot " + std::to_string(slot));
+        engine::Wiring::Mistake("the board scene has no tray slot " + std::to_string(slot),
+                                "set the slot holders in content/ThemeScene.cpp");
         return nullptr;
     }
     engine::GameObject* holder = mainGameUIController->widgetsPosition[slot].Get();
@@ -501,8 +504,11 @@ void MainGameController::ShowGameEnd() {
     SaveHigherScore(unlock);
     // A lost level ends on its own lose dialog; the unlock it earned is stored all the same and
     // shows on the home screen's challenge button.
-    if (unlock && arcade)
-        ChallengeUnlockDialog::ShowDialog(score);
+    if (unlock && arcade && !ShowChallengeUnlock)
+        engine::Wiring::Mistake("no ChallengeUnlock dialog to end the game with",
+                                "set MainGameController::ShowChallengeUnlock in content/LayerLinks.cpp");
+    if (unlock && arcade && ShowChallengeUnlock)
+        ShowChallengeUnlock(score);
     else
         LoseDialog::ShowDialog(score);
 }

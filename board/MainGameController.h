@@ -11,6 +11,7 @@
 // destroyed through the engine, blocks go back to the pool after their fall.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/BoardGrid.h"
@@ -36,6 +37,10 @@ class Wood;
 
 class MainGameController : public MonoSingleton<MainGameController> {
   public:
+    // Shows the dialog of a game that opened the daily challenge. That dialog belongs to the
+    // challenge, a layer above the board, so content/ sets this at start-up.
+    static inline std::function<void(int32_t score)> ShowChallengeUnlock;
+
     // Set by the scene before the controller wakes.
     const engine::Template* woodPre = nullptr;       // the cell template InitLevel copies
     engine::Ref<engine::GameObject> woodParentRect;  // the board: parent of every cell and placed block

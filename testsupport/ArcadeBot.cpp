@@ -1,4 +1,4 @@
-#include "board/ArcadeBot.h"
+#include "testsupport/ArcadeBot.h"
 
 #include "screens/LoadSceneUtil.h"
 
@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "board/AllTextManager.h"
-#include "board/BoardInvariants.h"
+#include "testsupport/BoardInvariants.h"
 #include "board/BurloWidget.h"
 #include "board/LineClearing.h"
 #include "board/MainGameController.h"
@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 
