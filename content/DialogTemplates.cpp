@@ -30,6 +30,7 @@
 #include "economy/LoseDialog.h"
 #include "economy/ShopDialog.h"
 #include "engine/Button.h"
+#include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -392,6 +393,8 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<PauseDialog>(built);
     dialog->continueButton = built.button("Continue");
+    // The key that paused the game resumes it.
+    dialog->continueButton->gameObject()->AddComponent<engine::ButtonShortcut>();
     dialog->retryButton = built.button("Retry");
     dialog->homeButton = built.button("Home");
     dialog->backButton = built.button("Close");
