@@ -16,6 +16,7 @@
 #include "screens/Dialog.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/PauseDialog.h"
+#include "screens/TipPanel.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void MainGameUIController::RefreshClick() {
         if (state && state->CoinsNotEnoughPanel) state->CoinsNotEnoughPanel->SetActive(true);
         return;
     }
+    if (!TipPanel::Offer(TipPanel::GameType::MainGame)) BuyNewPieces();
+}
+
+void MainGameUIController::BuyNewPieces() {
     if (MainGameController* board = MainGameController::Instance()) board->RemoveAndAddBottomWidget(0.2f);
     UserData::ReduceMoney(GameDefine::REFESH_EXPEND);
 }

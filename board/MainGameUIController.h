@@ -33,6 +33,8 @@ class MainGameUIController : public MonoSingleton<MainGameUIController> {
     void BackGame();
     void OnShopClick() {}
     void RefreshClick();
+    // The refresh itself: three new waiting pieces for 60 coins (what the tip panel's OK does too).
+    static void BuyNewPieces();
     void RemoveAllWidget();
     void Shake(float timeDelay);
 
