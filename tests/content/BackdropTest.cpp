@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "engine/DrawList.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
@@ -28,4 +29,5 @@ TEST(BackdropTest, EachSceneDrawsTheBackdropNamedForItFirst) {
         EXPECT_EQ(first->path, content::BackdropOf(scene));
     }
     engine::Resources::SetAssetRoots({});
+    engine::Log::Enabled(true);  // the home screen's start-up silences the game's lines for the run
 }
