@@ -66,6 +66,14 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
                        "Open challenge level N (0 the guide, 1-50) directly, leaving the stored progress")
             ->check(CLI::Range(0, 50));
     challengeOption->excludes(sceneOption);
+    int level = 0;
+    auto* levelOption =
+        cli.add_option("--level", level,
+                       "Play level N (1-56) of the Levels mode directly on its theme scene; the stored "
+                       "progress is left as it is")
+            ->check(CLI::Range(1, 56));
+    levelOption->excludes(sceneOption);
+    levelOption->excludes(challengeOption);
     auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64 - 1), for a reproducible run")
             ->check(CLI::Validator(CheckSeed, "N"));
@@ -85,8 +93,9 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     int autoplay = 0;
     auto* autoplayOption =
         cli.add_option("--autoplay", autoplay,
-                       "Play N Arcade games with the bot through the real drag path, checking the board "
-                       "after every landing (with --headless; --scene picks the board, default SandTheme)")
+                       "Play N games with the bot through the real drag path, checking the board after "
+                       "every landing (with --headless): Arcade on --scene (default SandTheme), or level "
+                       "--level N, reporting each game won or lost and the win rate")
             ->check(CLI::Range(1, INT_MAX));
     autoplayOption->needs(headlessFlag);
     cli.add_option("--platform", o.platform,
@@ -109,6 +118,7 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, char** argv) {
     if (*framesOption) o.frames = frames;
     if (*secondsOption) o.seconds = std::stod(seconds);
     if (*autoplayOption) o.autoplay = autoplay;
+    if (*levelOption) o.level = level;
     if (*challengeOption) {
         o.challenge = challenge;
         o.scene = "Game";

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "board/ArcadeBot.h"
 #include "challenge/LevelController.h"
 #include "content/Content.h"
+#include "content/LevelStart.h"
 #include "content/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -30,6 +30,8 @@
 #include "engine/sdl/SdlLoop.h"
 #include "platform/desktop/DesktopInterop.h"
 #include "screens/SceneNames.h"
+#include "testsupport/ArcadeBot.h"
+#include "testsupport/StateDumps.h"
 
 namespace app {
 namespace {
@@ -99,6 +101,7 @@ class RunControl {
 // output, then the placements per second; a broken board invariant ends the run with an error.
 int PlayAutoplay(const RunOptions& o, engine::World& world) {
     const std::string scene = o.scene == "Main" ? "SandTheme" : o.scene;
+    const bool levels = o.level.has_value();
     if (std::find(SceneNames::kThemes.begin(), SceneNames::kThemes.end(), scene) ==
         SceneNames::kThemes.end()) {
         engine::Log::Error(
@@ -108,10 +111,17 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
     }
     engine::Log::Enabled(false);  // the game's own lines would drown the report
     engine::Harness harness(world);
-    const AutoplayReport report =
-        RunAutoplay(harness, *o.autoplay, o.seed.value_or(1), scene, [](int index, const AutoplayGame& game) {
-            std::printf("game %d: score %d, placements %d\n", index + 1, game.score, game.placements);
+    const AutoplayReport report = RunAutoplay(
+        harness, *o.autoplay, o.seed.value_or(1), scene, [levels](int index, const AutoplayGame& game) {
+            if (levels)
+                std::printf("game %d: %s, score %d, placements %d\n", index + 1, game.won ? "won" : "lost",
+                            game.score, game.placements);
+            else
+                std::printf("game %d: score %d, placements %d\n", index + 1, game.score, game.placements);
         });
+    if (levels)
+        std::printf("level %d: %d of %zu games won, win rate %.0f %%\n", *o.level, report.Wins(),
+                    report.games.size(), 100 * report.WinRate());
     std::printf("%lld placements in %.2f s: %.0f placements per second\n",
                 static_cast<long long>(report.placements), report.seconds, report.PlacementsPerSecond());
     if (report.error) {
@@ -123,7 +133,10 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o, const char* argv0) {
+int RunGame(const RunOptions& options, const char* argv0) {
+    // A numbered level plays in Levels mode on its theme scene, as the level map starts it.
+    RunOptions o = options;
+    if (o.level) o.scene = std::string(content::EnterLevel(*o.level));
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
     engine::Resources::SetAssetRoots(content::DefaultAssetRoots(ExecutablePath(argv0)));
@@ -148,6 +161,7 @@ int RunGame(const RunOptions& o, const char* argv0) {
 
     engine::World world;
     content::RegisterContent();
+    testsupport::RegisterStateDumps();
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

@@ -19,7 +19,8 @@ struct RunOptions {
     std::string record;             // write the run's input as a script to this file; empty: no
     bool log = false;               // the run's own progress lines on standard error
     std::optional<int> challenge;   // open this challenge level in the scene "Game"
-    std::optional<int> autoplay;    // play this many Arcade games with the bot instead (headless)
+    std::optional<int> autoplay;    // play this many games with the bot instead (headless)
+    std::optional<int> level;       // play this numbered level (Levels mode) on its theme scene
     std::string platform;           // "desktop" or "none"; empty: the stored "Platform", else desktop
 };
 

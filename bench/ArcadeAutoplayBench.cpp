@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "board/ArcadeBot.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/ThemeScene.h"
@@ -17,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
 #include "screens/SceneNames.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace {
 

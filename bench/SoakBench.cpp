@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "board/ArcadeBot.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/ThemeScene.h"
@@ -18,6 +17,7 @@
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,14 +1,17 @@
 #pragma once
-// The level state of a board scene as far as the board reads it: the turn power-up's flag and the
-// heart and crown counters of the Levels target (generated in pieces, broken on the board). The
-// power-up buttons, their stock and panels and the target display join this class with the
-// power-ups; the board only needs this state to play Arcade and to keep the Levels counts.
+// The level state of a board scene: the turn power-up's flag, and the Levels target — how many
+// heart and crown blocks the level asks to break (MainController::TotalTarget), how many pieces have
+// carried so far and how many the board has broken. It shows what is left on the target display
+// (never below 0) and declares the level won once, the moment both counts reach the target: the
+// board stops and the win dialog opens. Arcade has a target of 0, so it is never won.
 #include <cstdint>
+#include <functional>
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 
 class AllTextManager : public MonoSingleton<AllTextManager> {
   public:
@@ -20,13 +23,43 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     int32_t HeartBlockBrokenNum = 0;
     int32_t TaajBlockBrokenNum = 0;
     bool IsStarted = false;
+    bool iswinSound = false;
+    // The armed power-up; at most one is set.
+    bool IsBombUse = false;
+    bool IsDirectionUse = false;
+    bool IsHammerUse = false;
 
-    // The not-enough-coins panel the refresh shows; may be absent.
+    // Set by the scene; each may be absent.
+    engine::Ref<engine::Text> TopHeartNumText;
+    engine::Ref<engine::Text> TopTaajNumText;
+    engine::Ref<engine::GameObject> ArcadeTarget;  // what only Arcade shows
+    engine::Ref<engine::GameObject> LevelsTarget;  // the target display of Levels
+    // The not-enough-coins panel the refresh shows.
     engine::Ref<engine::GameObject> CoinsNotEnoughPanel;
+    // What the win opens (the win dialog); the scene connects it, the board knows no dialogs above it.
+    std::function<void()> onLevelWon;
 
     // A new game on the same board: target not started, no turn bought, all four counts 0.
     void Restart();
+    // Blocks still to break towards the target, never below 0.
+    int32_t HeartsLeft() const;
+    int32_t CrownsLeft() const;
+    // Both counts have reached a target above 0.
+    bool TargetReached() const;
+    // The level has been declared won in this game.
+    bool Won() const { return won_; }
+    // Declares the win if the target has just been reached: true only on that call. The board calls
+    // it right after a landing, before its end test, so a landing that wins never ends the game too;
+    // every frame catches what power-ups break.
+    bool CheckWin();
 
   protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowTargets();
+
+    bool won_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Wiring.h"
 #include "screens/MainController.h"
 
 namespace {
@@ -69,7 +70,8 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
     if (!object) return nullptr;
     auto* widget = object->GetComponent<WidgetBase>();
     if (!widget || !widget->staticChildRectTransform || !widget->moveChildRectTransform) {
-        engine::Log::Error("CreateWidget: the piece template has no piece with its two parts");
+        engine::Wiring::Mistake("CreateWidget: the piece template has no piece with its two parts",
+                                "build both parts in content/BoardContent.cpp");
         engine::Destroy(object);
         return nullptr;
     }
@@ -113,7 +115,9 @@ WidgetBase* BurloWidgetCreateCtrl::CreateWidget(int32_t id, engine::GameObject* 
             engine::GameObject* blockObject = ObjectPool::Instance().GetObj(pooled);
             auto* block = blockObject ? blockObject->GetComponent<BurloBlock>() : nullptr;
             if (!block) {
-                engine::Log::Error(std::string("CreateWidget: the pooled object ") + pooled + " is no block");
+                engine::Wiring::Mistake(
+                    std::string("CreateWidget: the pooled object ") + pooled + " is no block",
+                    "give the template a BurloBlock in content/BoardContent.cpp");
                 continue;
             }
             blockObject->SetParent(widget->moveChildRectTransform.Get(), false);
@@ -170,7 +174,8 @@ BurloBlock* BurloWidgetCreateCtrl::CreateBoardBlock(engine::GameObject* board, b
     engine::GameObject* blockObject = ObjectPool::Instance().GetObj("block");
     auto* block = blockObject ? blockObject->GetComponent<BurloBlock>() : nullptr;
     if (!block) {
-        engine::Log::Error("CreateBoardBlock: the pooled object block is no block");
+        engine::Wiring::Mistake("CreateBoardBlock: the pooled object block is no block",
+                                "give the template a BurloBlock in content/BoardContent.cpp");
         return nullptr;
     }
     blockObject->SetParent(board, false);

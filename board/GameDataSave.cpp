@@ -169,18 +169,19 @@ std::optional<LevelData> GameDataSave::FromJson(std::string_view text, std::stri
 }
 
 void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
-                                 std::vector<WidgetDataModel> allWidgets, GameModel model) {
+                                 std::vector<WidgetDataModel> allWidgets, GameModel model,
+                                 engine::files::Durability durability) {
     LevelData data{score, std::move(allBlock), std::move(allWidgets)};
     data.Mode = static_cast<int32_t>(MainController::Playmode);
     data.Model = model;
     data.Level = MainController::Playmode == MainController::PlayMode::Level ? MainController::LevelNum : 0;
     levelData = std::move(data);
-    WirteData(model);
+    WirteData(model, durability);
 }
 
-void GameDataSave::WirteData(GameModel /*model*/) {
+void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability durability) {
     const std::string text = levelData ? ToJson(*levelData) : std::string();
-    if (!engine::files::WriteAtomic(FilePath(), text))
+    if (!engine::files::WriteAtomic(FilePath(), text, durability))
         engine::Log::Error("the arcade game could not be saved");
     levelData.reset();
 }

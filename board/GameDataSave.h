@@ -7,7 +7,9 @@
 //
 // The record's first keys are "Score", "AllBlock" and "widgets" in this order; what the reader needs
 // to know whose game it is ("Version", "Mode", "Model", "Level") follows them. Writes go through the
-// atomic file write, so a crash mid-write leaves the previous save whole. The reader trusts nothing
+// atomic file write, so a crash mid-write leaves the previous save whole. A landing's save does not
+// wait for the disk (a kill still leaves a whole file; see files::Durability); the saves made as the
+// app pauses, loses focus or quits do. The reader trusts nothing
 // in the file: a save that does not describe a game this board could be in is set aside, never
 // played and never silently overwritten.
 #include <cstdint>
@@ -19,6 +21,7 @@
 
 #include "board/GameModel.h"
 #include "board/WidgetData.h"
+#include "engine/Files.h"
 
 struct LevelData {
     static constexpr int32_t kVersion = 1;
@@ -39,9 +42,11 @@ class GameDataSave {
     // The record from the board's state and the mode being played, then written (both board sizes
     // share one file).
     static void SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
-                              std::vector<WidgetDataModel> allWidgets, GameModel model);
+                              std::vector<WidgetDataModel> allWidgets, GameModel model,
+                              engine::files::Durability durability = engine::files::Durability::Disk);
     // Creates or overwrites the file; with a pending record, writes it and empties the record.
-    static void WirteData(GameModel model);
+    static void WirteData(GameModel model,
+                          engine::files::Durability durability = engine::files::Durability::Disk);
     // The game is over: the file goes; a missing file stays missing.
     static void DataClear(GameModel model);
 

@@ -23,9 +23,7 @@
 #include "board/WidgetShadow.h"
 #include "board/WidgetSupplyRules.h"
 #include "board/Wood.h"
-#include "challenge/ChallengeUnlockDialog.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/Timer.h"
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
@@ -33,6 +31,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
+#include "engine/Wiring.h"
+#include "platform/Reg.h"
 #include "screens/MainController.h"
 
 namespace {
@@ -102,7 +102,8 @@ bool MainGameController::ResumeSavedGame() {
 void MainGameController::InitLevel() {
     allWood.clear();
     if (!woodParentRect || !woodPre) {
-        engine::Log::Error("the board scene gives the board no rectangle or no cell template");
+        engine::Wiring::Mistake("the board scene gives the board no rectangle or no cell template",
+                                "set woodParentRect and woodPre in content/ThemeScene.cpp");
         return;
     }
     const int32_t w = levelWidth;
@@ -111,7 +112,8 @@ void MainGameController::InitLevel() {
             engine::GameObject* copy = engine::Instantiate(woodPre, woodParentRect.Get());
             Wood* wood = copy ? copy->GetComponent<Wood>() : nullptr;
             if (!wood) {
-                engine::Log::Error("the cell template carries no cell");
+                engine::Wiring::Mistake("the cell template carries no Wood",
+                                        "add it in content/BoardContent.cpp");
                 allWood.emplace_back(nullptr);
                 continue;
             }
@@ -162,7 +164,8 @@ bool MainGameController::SlotHoldsPiece(const engine::GameObject* holder) const 
 
 BurloWidget* MainGameController::CreatNewWidget(int32_t id, int32_t slot, GameModel model, float waitTime) {
     if (!mainGameUIController || slot < 0 || slot > 2 || !mainGameUIController->widgetsPosition[slot]) {
-        engine::Log::Error("the board scene has no tray slot " + std::to_string(slot));
+        engine::Wiring::Mistake("the board scene has no tray slot " + std::to_string(slot),
+                                "set the slot holders in content/ThemeScene.cpp");
         return nullptr;
     }
     engine::GameObject* holder = mainGameUIController->widgetsPosition[slot].Get();
@@ -310,11 +313,15 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     }
     StoreBeatenBest();
     ShowScore();
+    // A landing that reaches the level's target wins; the board stops there and does not end too.
+    AllTextManager* levelState = AllTextManager::Instance();
+    if (levelState && (levelState->CheckWin() || levelState->Won())) return;
     // While another piece is still sliding in, its landing makes the test on the finished board.
     if (!PlacementInProgress() && CheckGameEnd()) GameEnd(cleared ? 1.0f : 0.0f);
     InitBottomWidget(0);
     // Once nothing is sliding the board is settled: a crash from here on resumes exactly this game.
-    if (!PlacementInProgress()) SaveOrClearGame();
+    // The next landing writes again within a second, so this one does not wait for the disk.
+    if (!PlacementInProgress()) SaveOrClearGame(engine::files::Durability::Process);
 }
 
 void MainGameController::StoreBeatenBest() {
@@ -491,13 +498,27 @@ void MainGameController::EndGameAfterDelay() {
 
 void MainGameController::ShowGameEnd() {
     ReportGameOver();
-    GameDataSave::DataClear(gameModel);
+    const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
+    if (arcade) GameDataSave::DataClear(gameModel);
     bool unlock = false;
     SaveHigherScore(unlock);
-    if (unlock)
-        ChallengeUnlockDialog::ShowDialog(score);
+    // A lost level ends on its own lose dialog; the unlock it earned is stored all the same and
+    // shows on the home screen's challenge button.
+    if (unlock && arcade && !ShowChallengeUnlock)
+        engine::Wiring::Mistake("no ChallengeUnlock dialog to end the game with",
+                                "set MainGameController::ShowChallengeUnlock in content/LayerLinks.cpp");
+    if (unlock && arcade && ShowChallengeUnlock)
+        ShowChallengeUnlock(score);
     else
         LoseDialog::ShowDialog(score);
+}
+
+void MainGameController::StopForWin() {
+    curState = GameState::Fail;
+    engine::Routines::Stop(pendingEnd_);
+    pendingEnd_ = {};
+    for (auto& widget : widgets)
+        if (widget) widget->StopTakingTouches();
 }
 
 void MainGameController::ReportGameOver() const {
@@ -552,7 +573,7 @@ void MainGameController::ResetGame() {
 
 // ---- Save file ----
 
-void MainGameController::SaveGame() {
+void MainGameController::SaveGame(engine::files::Durability durability) {
     std::vector<BlockData> blocks;
     for (auto& block : allBlock)
         if (block)
@@ -564,12 +585,15 @@ void MainGameController::SaveGame() {
         const engine::Vec2 at = widget->rectTransform().localPosition();
         pieces.push_back({widget->id, widget->posIndex, at.x, at.y});
     }
-    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel);
+    GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel, durability);
 }
 
-void MainGameController::SaveOrClearGame() {
+void MainGameController::SaveOrClearGame(engine::files::Durability durability) {
+    // The save file holds the Arcade game of this board; a level is always played from its start,
+    // and writing it there would overwrite the Arcade game the player left.
+    if (MainController::Playmode != MainController::PlayMode::Arcade) return;
     if (curState == GameState::None)
-        SaveGame();
+        SaveGame(durability);
     else
         GameDataSave::DataClear(gameModel);
 }

@@ -11,6 +11,7 @@
 // destroyed through the engine, blocks go back to the pool after their fall.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/BoardGrid.h"
@@ -19,6 +20,7 @@
 #include "board/WidgetData.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -35,6 +37,10 @@ class Wood;
 
 class MainGameController : public MonoSingleton<MainGameController> {
   public:
+    // Shows the dialog of a game that opened the daily challenge. That dialog belongs to the
+    // challenge, a layer above the board, so content/ sets this at start-up.
+    static inline std::function<void(int32_t score)> ShowChallengeUnlock;
+
     // Set by the scene before the controller wakes.
     const engine::Template* woodPre = nullptr;       // the cell template InitLevel copies
     engine::Ref<engine::GameObject> woodParentRect;  // the board: parent of every cell and placed block
@@ -97,10 +103,13 @@ class MainGameController : public MonoSingleton<MainGameController> {
     // A game end counting down (its delayed step) is called off; the game's state is left alone.
     void CancelPendingEnd();
     void ResetGame();
+    // The level's target is reached: no end of the game is pending any more, and the tray takes no
+    // more touches, while the win dialog is up.
+    void StopForWin();
 
     // The save file: the game in progress is written, a game that is over empties it.
-    void SaveOrClearGame();
-    void SaveGame();
+    void SaveOrClearGame(engine::files::Durability durability = engine::files::Durability::Disk);
+    void SaveGame(engine::files::Durability durability);
 
     // An accepted piece is still sliding onto the board.
     bool PlacementInProgress() const { return !sliding_.empty(); }

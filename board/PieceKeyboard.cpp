@@ -156,7 +156,8 @@ bool PieceKeyboard::PickNext() {
         if (tray[static_cast<size_t>(slot)] && tray[static_cast<size_t>(slot)] != held_.Get())
             return Pick(slot);
     }
-    return true;
+    return static_cast<bool>(
+        held_.Get());  // nothing else to pick: with none held, Tab goes on to the buttons
 }
 
 void PieceKeyboard::Move(int columns, int rows) {

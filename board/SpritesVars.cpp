@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Wiring.h"
 
 const SpritesVars& SpritesVars::Instance() {
     static engine::Ref<SpritesVars> loaded;
@@ -14,7 +15,8 @@ const SpritesVars& SpritesVars::Instance() {
                 loaded = table;
                 return *table;
             }
-            engine::Log::Error("the asset SpritesVars carries no sprite table");
+            engine::Wiring::Mistake("the template SpritesVars carries no SpritesVars",
+                                    "add the component in content/BoardContent.cpp");
         }
     }
     static const SpritesVars empty;

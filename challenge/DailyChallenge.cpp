@@ -4,8 +4,8 @@
 
 #include "challenge/LevelSequence.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
+#include "platform/Reg.h"
 #include "screens/GameController.h"
 
 namespace Level {

@@ -21,6 +21,7 @@
 #include "challenge/WinGuideDialog.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
+#include "engine/Wiring.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
 
@@ -73,7 +74,8 @@ bool LevelController::InitLevel(int32_t id) {
         return false;
     }
     if (!woodParentTransform || !widgetParentTransform) {
-        engine::Log::Error("LevelController: the scene gives no board or tray container");
+        engine::Wiring::Mistake("LevelController: the scene gives no board or tray container",
+                                "set them in content/ChallengeScene.cpp");
         return false;
     }
     levelId = id;
@@ -115,7 +117,8 @@ void LevelController::BuildWood(const BoardWood& wood) {
     engine::GameObject* object = engine::Instantiate(tpl, woodParentTransform.Get());
     auto* built = object ? object->GetComponent<::Wood>() : nullptr;
     if (!built) {
-        engine::Log::Error("LevelController: the cell template has no Wood");
+        engine::Wiring::Mistake("LevelController: the cell template has no Wood",
+                                "add it in content/ChallengeTemplates.cpp");
         if (object) engine::Destroy(object);
         allWood.emplace_back(nullptr);
         return;

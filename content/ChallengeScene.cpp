@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "challenge/ChallengeKeyboard.h"
 #include "challenge/ChallengeSceneUICtrl.h"
 #include "challenge/LevelController.h"
 #include "challenge/ResetBtnController.h"
@@ -84,6 +85,7 @@ void BuildChallengeScene(engine::Scene& /*scene*/) {
     GameObject* controllerObject = GameObject::Create("LevelController", canvas);
     auto* controller = controllerObject->AddComponent<Level::LevelController>();
     controller->woodParentTransform = board;
+    board->AddComponent<PieceKeyboard>()->board = Level::ChallengeKeyboardBoard();
     controller->widgetParentTransform = tray;
     controller->emptyWoodPre = engine::Resources::LoadTemplate(kEmptyWoodTemplate);
     controller->blockWoodPre = engine::Resources::LoadTemplate(kBlockWoodTemplate);

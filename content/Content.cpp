@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <system_error>
 
-#include "board/BoardDump.h"
-#include "challenge/ChallengeDump.h"
-#include "challenge/LevelController.h"
 #include "content/BoardContent.h"
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/HomeScene.h"
+#include "content/LayerLinks.h"
 #include "content/Layout.h"
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
-#include "economy/AdsDump.h"
-#include "economy/WalletDump.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ScriptDump.h"
 #include "screens/SceneNames.h"
 
 namespace content {
@@ -44,15 +39,7 @@ void RegisterContent() {
     RegisterSoundContent();
     engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Game), std::string(SceneNames::Game),
                                    BuildChallengeScene);
-    engine::ScriptDump::AddSection("board", BoardDump);
-    engine::ScriptDump::AddSection("wallet", WalletDump);
-    engine::ScriptDump::AddSection("ads", AdsDump);
-    engine::ScriptDump::AddSection("challenge", [] {
-        const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round()
-                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
-                   : nlohmann::json();
-    });
+    ConnectLayers();
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots(const std::filesystem::path& executable) {

@@ -23,6 +23,7 @@
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
+#include "content/LevelTargets.h"
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/IapRow.h"
@@ -263,6 +264,10 @@ std::unique_ptr<GameObject> BuildWinDialog() {
     auto* dialog = AttachDialog<WinDialog>(built);
     dialog->TitleText = Words(built.frame, "Message", {0, 240}, {780, 200}, "Challenge\ncompleted", 64);
     dialog->coinCountText = AddCoinLine(built.frame, {0, -20});
+    // The coins of a won level fly to the line that shows them.
+    dialog->targetpos = dialog->coinCountText->gameObject()->parent();
+    dialog->coinPre = engine::Resources::LoadTemplate("Dialog/CoinPre");
+    dialog->levelTargets = content::LevelTargets();
     dialog->nextButton = built.button("NextButton");
     dialog->homeButton = built.button("HomeButton");
     dialog->closeButton = built.button("CloseButton");

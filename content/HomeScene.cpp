@@ -9,6 +9,7 @@
 #include "content/LevelTargets.h"
 #include "content/SceneFlow.h"
 #include "core/UserData.h"
+#include "economy/ShopDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -194,28 +195,6 @@ void BuildLevelScreen(GameObject* canvas, MainController& home, MainSCreen& scre
     map->SetActive(false);
 }
 
-// Until the shop opens its doors the coin plank shows the balance in a small panel.
-void ShowCoinBalance(GameObject* canvas) {
-    if (GameObject* open = canvas->Find("CoinBalancePanel")) {
-        open->SetActive(true);
-        return;
-    }
-    GameObject* frame = Panel("CoinBalancePanel", canvas, {760, 560}, "Coins");
-    GameObject* panel = frame->parent();
-    Picture(Make("Coin", frame, {-120, 40}, {120, 120}), "Sprites/Icons/Coin");
-    engine::Text* balance = Label(frame, {.name = "Balance",
-                                          .at = {70, 40},
-                                          .size = {300, 120},
-                                          .fontSize = 90,
-                                          .color = kScoreInk,
-                                          .outlineWidth = 0});
-    balance->text(std::to_string(UserData::Money()));
-    engine::Button* close = AddButton(
-        frame, {.name = "CoinClose", .style = "Green", .label = "OK", .at = {0, -170}, .size = {320, 140}});
-    OnClick(close, [panel] { panel->SetActive(false); });
-    panel->SetActive(true);
-}
-
 // The challenge button asks the day's rules: still locked, a challenge to play, or done for today.
 void EnterChallenge() {
     switch (Level::DailyChallenge::PlayChallenge()) {
@@ -250,7 +229,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     home->TargetArray = LevelTargets();
     home->challengeEntry = EnterChallenge;
     home->challengeBarStep = Level::DailyChallenge::ProgressBarStep;
-    home->onCoinClick = [canvas] { ShowCoinBalance(canvas); };
+    home->onCoinClick = [] { ShopDialog::ShowDialog(nullptr); };
     for (size_t i = 0; i < home->ReachedLevelBtnSprite.size(); ++i)
         home->ReachedLevelBtnSprite[i] = engine::Resources::LoadSprite(
             std::string("Sprites/LevelMap/Reached/") + std::array{"Grass", "Sand", "Ice", "Space"}[i]);

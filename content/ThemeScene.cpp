@@ -10,6 +10,7 @@
 #include "board/MainGameUIController.h"
 #include "board/PlacementFeedback.h"
 #include "board/ThemeNumber.h"
+#include "challenge/WinDialog.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
@@ -48,24 +49,50 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
-constexpr int kTopBarLayer = 1;    // above the board screen's own layer, below dialogs (100)
-constexpr int kFeedbackLayer = 2;  // the landing's words, above the top bar
+constexpr int kTopBarLayer = 1;         // above the board screen's own layer, below dialogs (100)
+constexpr int kFeedbackLayer = 2;       // the landing's words, above the top bar
+constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialog (it pays its own 50)
 
-void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
+// Levels show what is left to break where Arcade shows the best score: a crown and a heart of the
+// theme with their counts.
+void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextManager& levelState) {
+    GameObject* panel = Make("LevelTarget", bar, {-300, 40}, {400, 110});
+    levelState.LevelsTarget = panel;
+    struct Counter {
+        const char* name;
+        const char* mark;
+        float x;
+        engine::Ref<engine::Text> AllTextManager::*text;
+    };
+    for (const Counter& counter : {Counter{"Crowns", "Crown", -130, &AllTextManager::TopTaajNumText},
+                                   Counter{"Hearts", "Heart", 70, &AllTextManager::TopHeartNumText}}) {
+        Picture(Make(std::string(counter.name) + "Mark", panel, {counter.x - 50, 0}, {84, 84}),
+                "Sprites/Themes/" + themeName + "/" + counter.mark);
+        levelState.*counter.text = Label(panel, {.name = counter.name,
+                                                 .at = {counter.x + 60, 0},
+                                                 .size = {110, 80},
+                                                 .fontSize = 60,
+                                                 .align = engine::Text::Align::Left});
+    }
+}
+
+// Returns what only Arcade shows: the best score.
+GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
     GameObject* bar = Make("TopBar", ui, {0, kTopBarY}, {1080, 240});
     // A layer of its own above the falling blocks, so cleared blocks flying up pass behind the
     // counters instead of covering them while they change.
     bar->AddComponent<engine::Canvas>()->sortingOrder(kTopBarLayer);
 
     // Best score on the left: the trophy shakes after big clears.
-    GameObject* trophy = Make("Trophy", bar, {-430, 40}, {84, 84});
+    GameObject* best = Make("BestScore", bar, {}, {0, 0});
+    GameObject* trophy = Make("Trophy", best, {-430, 40}, {84, 84});
     Picture(trophy, "Sprites/Icons/Trophy");
     screen.trophyImage = trophy;
-    screen.highterScoreText = Label(bar, {.name = "HigherScore",
-                                          .at = {-270, 40},
-                                          .size = {240, 80},
-                                          .fontSize = 54,
-                                          .align = engine::Text::Align::Left});
+    screen.highterScoreText = Label(best, {.name = "HigherScore",
+                                           .at = {-270, 40},
+                                           .size = {240, 80},
+                                           .fontSize = 54,
+                                           .align = engine::Text::Align::Left});
 
     // The pause button below the best score.
     screen.pauseButton = AddButton(bar, content::RoundButton("PauseButton", {-440, -62}, "Pause", 104));
@@ -81,6 +108,7 @@ void BuildTopBar(GameObject* ui, MainGameUIController& screen) {
         AddCoinPlank(bar, {.name = "CoinBtn", .at = {370, 40}, .pressable = true});
     screen.coinBtn = coins.button;
     screen.coinText = coins.text;
+    return best;
 }
 
 void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController& board, bool shadedBed) {
@@ -149,20 +177,24 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
     GameObject* powerUps = Stretched("PowerUps", canvas);
     (void)powerUps;
-    // Where the flying heart and crown icons go: child 0 the crown counter, child 1 the heart one.
+    // Where the flying heart and crown icons go: child 0 the crown counter, child 1 the heart one
+    // (the marks of the target display).
     GameObject* targets = Make("Targets", canvas, {0, kTopBarY + 40}, {0, 0});
-    Make("TaajTarget", targets, {-120, 0});
-    Make("HeartTarget", targets, {120, 0});
+    Make("TaajTarget", targets, {-510, 0});
+    Make("HeartTarget", targets, {-310, 0});
 
     GameObject* controller = GameObject::Create("MainGameController", canvas);
     auto* levelState = controller->AddComponent<AllTextManager>();
+    levelState->onLevelWon = [] { WinDialog::ShowDialog(kLevelWinMoney); };
     auto* board = controller->AddComponent<MainGameController>();
     board->woodPre = engine::Resources::LoadTemplate(kBoardCellTemplate);
     board->woodParentRect = boardRect;
     board->mainGameUIController = screen;
     boardRect->AddComponent<PieceKeyboard>()->board = ArcadeKeyboardBoard();
 
-    BuildTopBar(ui, *screen);
+    // In Levels the target display stands where Arcade shows the best score.
+    levelState->ArcadeTarget = BuildTopBar(ui, *screen);
+    BuildLevelTarget(levelState->ArcadeTarget->parent(), themeName, *levelState);
     BuildTray(ui, *screen, *board, themeName == "Sand");
     // What the refresh shows when the balance is below its price.
     levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",

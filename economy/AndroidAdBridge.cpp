@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "economy/AppRewardAd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/MultiValue.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "economy/IapStrategy.h"
 #include "economy/PayableUnit.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "economy/PaymentController.h"
 #include "engine/ClickBindings.h"

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "board/AllTextManager.h"
-#include "board/MainGameController.h"
 #include "economy/LoseDialogContext.h"
 #include "engine/ClickBindings.h"
 #include "engine/Log.h"
@@ -54,11 +52,9 @@ void LoseDialog::ShowModePanel() {
 
 void LoseDialog::Update() {
     ShowModePanel();
-    if (const AllTextManager* targets = AllTextManager::Instance()) {
-        if (HeartText)
-            HeartText->text(std::to_string(MainController::TotalTarget - targets->HeartBlockBrokenNum));
-        if (TaajText)
-            TaajText->text(std::to_string(MainController::TotalTarget - targets->TaajBlockBrokenNum));
+    if (const std::optional<BrokenTargets> broken = BoardBrokenTargets ? BoardBrokenTargets() : std::nullopt) {
+        if (HeartText) HeartText->text(std::to_string(MainController::TotalTarget - broken->hearts));
+        if (TaajText) TaajText->text(std::to_string(MainController::TotalTarget - broken->crowns));
     }
     // The marks of the board scene's theme; a scene outside the lists keeps the laid-out marks.
     const int theme = engine::SceneManager::GetActiveScene().buildIndex() - 1;
@@ -66,8 +62,8 @@ void LoseDialog::Update() {
         HeartImg->sprite(HeartSprite[theme]);
     if (theme >= 0 && theme < static_cast<int>(TaajSprite.size()) && TaajImg)
         TaajImg->sprite(TaajSprite[theme]);
-    if (const MainGameController* game = MainGameController::Instance())
-        if (CoinText) CoinText->text(std::to_string(game->score));
+    if (const std::optional<int32_t> score = BoardScore ? BoardScore() : std::nullopt)
+        if (CoinText) CoinText->text(std::to_string(*score));
 }
 
 void LoseDialog::GoHome() {
@@ -79,6 +75,6 @@ void LoseDialog::GoHome() {
 void LoseDialog::Retry() {
     SoundManager::NormalButtonClick();
     Close([] {
-        if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
+        if (RetryBoard) RetryBoard();
     });
 }

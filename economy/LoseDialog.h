@@ -3,6 +3,8 @@
 // hearts and crowns still to break. It is opened with a context it does not take, so the framework
 // creates it without showing it: it appears at once as laid out and is not on the dialog stack.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -14,6 +16,17 @@
 class LoseDialog : public MonoSingleton<LoseDialog, Dialog> {
   public:
     static void ShowDialog(int32_t score);
+
+    // What the dialog reads from the board under it and asks of it. The board is a layer above the
+    // game-end dialogs, so content/ connects these at start-up; unset, or with no board in the scene
+    // (nullopt), the dialog keeps the numbers it has and Retry only closes it.
+    struct BrokenTargets {
+        int32_t hearts = 0;
+        int32_t crowns = 0;
+    };
+    static inline std::function<std::optional<int32_t>()> BoardScore;
+    static inline std::function<std::optional<BrokenTargets>()> BoardBrokenTargets;
+    static inline std::function<void()> RetryBoard;
 
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> retryButton;

@@ -1,7 +1,7 @@
 #include "economy/PaymentController.h"
 
 #include "core/EventDispatcherExtension.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "economy/ApplicationStart.h"
 #include "economy/CoinPacks.h"
 #include "economy/IapStrategy.h"

@@ -1,6 +1,6 @@
 #include "economy/RewardedVideoAdScene.h"
 
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "economy/FBAds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/MultiValue.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "economy/AppRewardAd.h"
 #include "economy/CoinPacks.h"
@@ -12,7 +12,9 @@
 #include "economy/RewardedVideoAdScene.h"
 #include "engine/ClickBindings.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Routines.h"
+#include "engine/Tweens.h"
 #include "screens/DialogUtil.h"
 
 using Core::Events::AppEventType;
@@ -113,10 +115,22 @@ void ShopDialog::CoinAnim() {
     engine::Routines::After(*this, kCoinInterval, [this] { DropCoin(kRainCoins); });
 }
 
+// Each coin rises from somewhere over the rows into the balance and goes.
 void ShopDialog::DropCoin(int left) {
     if (left <= 0) return;
-    if (const engine::Template* coin = coinPre ? coinPre : engine::Resources::LoadTemplate("Dialog/CoinPre"))
-        engine::Instantiate(coin, gameObject());
+    const engine::Template* coin = coinPre ? coinPre : engine::Resources::LoadTemplate("Dialog/CoinPre");
+    engine::GameObject* copy = coin ? engine::Instantiate(coin, gameObject()) : nullptr;
+    if (copy && coinText) {
+        const float x = (engine::Random::Value() - 0.5f) * 600;
+        const float y = -300 + (engine::Random::Value() - 0.5f) * 400;
+        copy->rectTransform().localPosition({x, y});
+        engine::Tweens::MoveWorld(copy->rectTransform(), coinText->rectTransform().position(),
+                                  kCoinFlightSeconds)
+            .SetEase(engine::Ease::InQuad)
+            .OnComplete([coinRef = engine::Ref<engine::GameObject>(copy)] {
+                if (coinRef) engine::Destroy(coinRef.Get());
+            });
+    }
     engine::Routines::After(*this, kCoinInterval, [this, left] { DropCoin(left - 1); });
 }
 

@@ -43,6 +43,7 @@ class ShopDialog : public DialogT<ShopDialogContext> {
 
     static constexpr int kRainCoins = 5;
     static constexpr float kCoinInterval = 0.1f;
+    static constexpr float kCoinFlightSeconds = 0.6f;
 
   protected:
     void OnEnable() override;

@@ -42,7 +42,7 @@ void FailNextWriteBeforeRename(bool fail) {
     failBeforeRename = fail;
 }
 
-bool WriteAtomic(const fs::path& target, std::string_view bytes) {
+bool WriteAtomic(const fs::path& target, std::string_view bytes, Durability durability) {
     std::error_code ec;
     const fs::path folder = target.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -53,7 +53,8 @@ bool WriteAtomic(const fs::path& target, std::string_view bytes) {
         Log::Error("cannot create a temporary file beside " + target.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    const bool toDisk = durability == Durability::Disk;
+    bool ok = WriteFully(fd, bytes) && (!toDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok && failBeforeRename) {
         failBeforeRename = false;
@@ -64,7 +65,7 @@ bool WriteAtomic(const fs::path& target, std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(folder);
+    if (toDisk) SyncFolder(folder);
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "core/Reg.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/Reg.h"
 
 using engine::JavaArgs;
 using engine::JavaClass;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/KVStorage.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 
 std::optional<nlohmann::json> TestHelper::GetConfig(std::string_view key) {
     const std::string text = Core::Reg::PlatformAPI().GetTestConfig();

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Wiring.h"
 
 engine::GameObject* DialogBlock::CreateDialog(std::string_view name) {
     const std::string path = std::string(kTemplateFolder) + std::string(name);
@@ -11,7 +12,9 @@ engine::GameObject* DialogBlock::CreateDialog(std::string_view name) {
     if (!tpl) return nullptr;
     engine::GameObject* canvas = engine::GameObject::FindInScenes("Canvas");
     if (!canvas) {
-        engine::Log::Warn("panel " + path + " needs an object named \"Canvas\" in the scene; none found");
+        engine::Wiring::Mistake(
+            "panel " + path + " needs an object named \"Canvas\" in the scene; none found",
+            "give the scene its Canvas (content::SceneCanvas)");
         return nullptr;
     }
     return engine::Instantiate(tpl, canvas);

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Wiring.h"
 
 Dialog* DialogUtil::CreateDialog(std::string_view dialogName) {
     if (dialogName.empty()) return nullptr;
@@ -16,7 +17,8 @@ Dialog* DialogUtil::CreateDialog(std::string_view dialogName) {
     copy->name(std::string(dialogName) + "(Clone)");
     Dialog* dialog = copy->GetComponent<Dialog>();
     if (!dialog) {
-        engine::Log::Warn("template " + path + " has no Dialog component on its root; copy removed");
+        engine::Wiring::Mistake("template " + path + " has no Dialog component on its root; copy removed",
+                                "attach the dialog in its content/ builder");
         engine::Destroy(copy);
     }
     return dialog;

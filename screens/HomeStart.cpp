@@ -3,7 +3,7 @@
 #include "core/DailyReset.h"
 #include "core/FirstRunDefaults.h"
 #include "core/ObjectPool.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 
 void HomeStart::Awake() {
     IPlatformAPI& platform = Core::Reg::PlatformAPI();

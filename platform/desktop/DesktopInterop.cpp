@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopInterop.h"
 
-#include "core/Reg.h"
 #include "platform/AdSdk.h"
+#include "platform/Reg.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopClasses.h"
 #include "platform/desktop/DesktopState.h"

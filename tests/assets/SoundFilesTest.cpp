@@ -50,14 +50,23 @@ std::optional<Wav> ReadWav(const std::string& file) {
     return wav;
 }
 
+// Built up by appends: GCC 12 warns falsely (-Warray-bounds) on a literal-made string + "/" + ... .
+std::string GeneratedWav(const std::string& path) {
+    std::string file = BP_GENERATED_ASSETS;
+    file += '/';
+    file += path;
+    file += ".wav";
+    return file;
+}
+
 std::optional<Wav> LoadGenerated(const std::string& path) {
-    return ReadWav(std::string(BP_GENERATED_ASSETS) + "/" + path + ".wav");
+    return ReadWav(GeneratedWav(path));
 }
 
 class SoundFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SoundFile, IsAudiblePcmBelowFullScale) {
-    const std::string file = std::string(BP_GENERATED_ASSETS) + "/" + GetParam() + ".wav";
+    const std::string file = GeneratedWav(GetParam());
     ASSERT_TRUE(std::filesystem::exists(file)) << file << " missing: build the game_assets target";
     const auto wav = ReadWav(file);
     ASSERT_TRUE(wav) << file << " is not a readable WAV";

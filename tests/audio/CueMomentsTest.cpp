@@ -8,8 +8,8 @@
 
 #include "board/MainGameUIController.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "economy/LoseDialog.h"
+#include "platform/Reg.h"
 #include "tests/board/BoardScene.h"
 #include "tests/challenge/ChallengeScene.h"
 #include "tests/support/RecordingPlatform.h"

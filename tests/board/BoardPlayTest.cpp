@@ -6,19 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "board/AllTextManager.h"
-#include "board/BoardInvariants.h"
 #include "board/GameDataSave.h"
 #include "board/MainGameUIController.h"
 #include "board/WidgetShadow.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
 #include "economy/LoseDialog.h"
 #include "engine/Files.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "screens/Dialog.h"
 #include "tests/board/BoardScene.h"
 #include "tests/support/RecordingPlatform.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 
@@ -94,23 +94,27 @@ TEST_F(BoardPlay, ThePickedUpPieceFloatsAboveTheFinger) {
     h.Release();
 }
 
-// Two pieces dropped on the same cells within the 0.1 s slide: the second finds them reserved.
-TEST_F(BoardPlay, ASecondDropDuringTheSlideCannotTakeTheSameCells) {
+// Two pieces sent to the same cell one after the other: one lands there, the other is refused and
+// waits in the tray again; the board never holds two blocks on one cell.
+TEST_F(BoardPlay, TwoPiecesDroppedOnOneCellLeaveOneBlockThereAndTheOtherInTheTray) {
     MainGameController& b = Load(2);
     GiveTray({1, 1, 1});
-    BurloWidget& first = Waiting(0);
-    BurloWidget& second = Waiting(1);
-    const Vec2 offset = PickUp(second);
+    const engine::Ref<BurloWidget> first(&Waiting(0));
+    const engine::Ref<BurloWidget> second(&Waiting(1));
+    const Vec2 offset = PickUp(*second);
     h.MoveTo(b.CellPosition({5, 5}) - offset, 0);
-    DropOnCell(first, {5, 5});  // the first drop takes the pick-up time of the second
-    // The first piece is still sliding: release the second onto the same cell now.
+    DropOnCell(*first, {5, 5});
     h.Release(0);
-    EXPECT_TRUE(b.PlacementInProgress() || !b.allBlock.empty());
     Settle();
     EXPECT_FALSE(CheckBoardInvariants(b.grid, b.BlockCells()).has_value());
     EXPECT_EQ(b.grid.TypeAt({5, 5}), WoodType::Full);
-    EXPECT_EQ(b.allBlock.size(), 1u);
-    (void)second;
+    ASSERT_EQ(b.allBlock.size(), 1u);
+    EXPECT_EQ(b.BlockCells()[0], (CellCoord{5, 5}));
+    // The piece that landed is gone into its block; the other is back among the waiting ones.
+    EXPECT_NE(bool(first), bool(second));
+    const engine::Ref<BurloWidget> refused = first ? first : second;
+    EXPECT_FALSE(OnBoard(*refused));
+    EXPECT_EQ(b.widgets.size(), 2u);
 }
 
 struct ClearCase {

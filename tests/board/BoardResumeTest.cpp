@@ -74,21 +74,35 @@ TEST_F(BoardResume, EveryBoardOpensOnTheGameItWasPlaying) {
     }
 }
 
-TEST_F(BoardResume, AGameOfTheOtherBoardSizeOrOfALevelIsNotResumed) {
+TEST_F(BoardResume, AGameOfTheOtherBoardSizeIsNotResumed) {
     Load(2);
     PlayTwoPieces();
     MainGameController& eight = Load(1);
     EXPECT_EQ(eight.score, 0);
     EXPECT_TRUE(eight.allBlock.empty());
+}
+
+// A level always starts fresh, and playing one leaves the Arcade game of the same board where the
+// player left it (it used to overwrite it).
+TEST_F(BoardResume, ALevelStartsFreshAndLeavesTheArcadeGameInPlace) {
+    Load(2);
+    PlayTwoPieces();
+    const int32_t arcadeScore = board().score;
+    ASSERT_GT(arcadeScore, 0);
 
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::LevelNum = 3;
-    Load(2);
+    MainController::TotalTarget = 4;
+    MainGameController& level = Load(2);
+    EXPECT_EQ(level.score, 0);
+    EXPECT_TRUE(level.allBlock.empty());
     PlayTwoPieces();
+    level.SaveOrClearGame();
+
     MainController::Playmode = MainController::PlayMode::Arcade;
+    MainController::TotalTarget = 0;
     MainGameController& arcade = Load(2);
-    EXPECT_EQ(arcade.score, 0);
-    EXPECT_TRUE(arcade.allBlock.empty());
+    EXPECT_EQ(arcade.score, arcadeScore);
 }
 
 TEST_F(BoardResume, AnUnusableSaveStartsAFreshGameAndIsKept) {

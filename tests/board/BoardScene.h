@@ -14,6 +14,7 @@
 #include "board/Wood.h"
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
+#include "content/LayerLinks.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
 #include "core/ObjectPool.h"
@@ -39,6 +40,7 @@ class BoardScene : public ::testing::Test {
         MainController::TotalTarget = 0;
         RegisterBoardContent();
         RegisterDialogContent();
+        ConnectLayers();
         RegisterThemeScenes();
         RegisterSoundContent();
         Dialog::ClearAllDialogs();

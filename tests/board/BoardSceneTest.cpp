@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/BoardInvariants.h"
 #include "board/BurloBlock.h"
 #include "tests/board/BoardScene.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "board/AllTextManager.h"
 #include "core/ObjectPool.h"
-#include "core/Reg.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "tests/board/BoardScene.h"
 #include "tests/support/RecordingPlatform.h"
 

@@ -53,7 +53,8 @@ TEST_P(BoardTurn, TheSuccessorTakesTheListEntryOfTheTurnedSlot) {
         EXPECT_EQ(b.widgets[i], before[i]) << "entry " << i << " must stay";
     }
     BurloWidget& turned = *b.widgets[c.listPosition];
-    EXPECT_EQ(turned.id, WidgetData::TurnsTo(ids[static_cast<size_t>(c.slot)]));
+    const std::vector<int> turnedIds = {2, 7, 6};  // what 4, 8 and 3 turn into
+    EXPECT_EQ(turned.id, turnedIds[static_cast<size_t>(c.slot)]);
     EXPECT_EQ(turned.posIndex, c.slot);
     EXPECT_EQ(turned.gameObject()->parent(), b.mainGameUIController->widgetsPosition[c.slot].Get());
 

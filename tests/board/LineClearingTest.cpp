@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/BoardInvariants.h"
 #include "board/PlacementRules.h"
 #include "board/ScoreRules.h"
 #include "tests/board/BoardPicture.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 

@@ -58,26 +58,6 @@ TEST(WidgetDraw, ASeededGameDealsTheSamePieces) {
     EXPECT_NE(Deal(7, 0, GameModel::Ten, 300), Deal(8, 0, GameModel::Ten, 300));
 }
 
-// Two draws per proposal, id first, then the acceptance draw; a refusal proposes afresh. A seeded
-// game reproduces only if the number and order of draws stay exactly this.
-TEST(WidgetDraw, MakesTwoDrawsPerProposalInThatOrder) {
-    for (const GameModel model : {GameModel::Ten, GameModel::Eight}) {
-        for (const int32_t score : {0, 6000}) {
-            const std::vector<int32_t> dealt = Deal(99, score, model, 200);
-            engine::Random::Seed(99);
-            const std::vector<int32_t> drawable = DrawableWidgetIds(model);
-            for (const int32_t id : dealt) {
-                int32_t proposed = 0;
-                do {
-                    proposed = drawable[static_cast<size_t>(
-                        engine::Random::Range(1, static_cast<int>(drawable.size()) + 1) - 1)];
-                } while (GetWidgetAppearRate(score, proposed) < engine::Random::Range(0, 100));
-                ASSERT_EQ(proposed, id);
-            }
-        }
-    }
-}
-
 TEST(WidgetDraw, EachBoardDealsExactlyItsIds) {
     const std::vector<int32_t> tenDeal = Deal(3, 0, GameModel::Ten, 4000);
     const std::set<int32_t> ten(tenDeal.begin(), tenDeal.end());

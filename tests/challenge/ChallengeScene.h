@@ -15,9 +15,9 @@
 #include "content/ChallengeScene.h"
 #include "content/ChallengeTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/LayerLinks.h"
 #include "content/SoundContent.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "screens/Dialog.h"
 #include "screens/SceneNames.h"
 #include "tests/support/LogCapture.h"
@@ -41,6 +42,7 @@ class ChallengeScene : public ::testing::Test {
         Core::Reg::SetPlatformAPI(&platform);
         RegisterBoardContent();
         RegisterDialogContent();
+        ConnectLayers();
         RegisterChallengeTemplates();
         RegisterSoundContent();
         Dialog::ClearAllDialogs();

@@ -107,8 +107,12 @@ TEST_F(CommittedLevels, AreWrittenInTheGeneratorsOwnLayout) {
 // Runs the generator itself with the committed seed and compares every byte.
 TEST(LevelGenerator, ReproducesTheCommittedFilesFromTheirSeed) {
     TempFolder out;
-    const std::string command =
-        std::string("\"") + BP_LEVELGEN + "\" --seed 1 --out \"" + out.path().string() + "\" > /dev/null";
+    // Appended piece by piece: gcc 12 misreads a chain of operator+ on temporaries as an overflow.
+    std::string command = "\"";
+    command += BP_LEVELGEN;
+    command += "\" --seed 1 --out \"";
+    command += out.path().string();
+    command += "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (int32_t id = 0; id <= kLastLevel; ++id) {
         const auto made = engine::files::ReadAll(LevelFile::PathIn(out.path(), id));

@@ -10,12 +10,12 @@
 #include "challenge/LevelSequence.h"
 #include "core/DailyReset.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
 #include "core/UserData.h"
 #include "engine/Device.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
+#include "platform/Reg.h"
 #include "screens/GameController.h"
 #include "tests/support/RecordingPlatform.h"
 

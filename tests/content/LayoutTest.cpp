@@ -4,9 +4,9 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReleaseWiring.h"
 
 using engine::GameObject;
 
@@ -34,13 +34,12 @@ TEST_F(LayoutLookup, FindsWhatTheBuilderMade) {
 }
 
 TEST_F(LayoutLookup, AMissingObjectOrComponentIsAWiringMistakeThatNamesIt) {
-    engine::Wiring::StopOnMistakes(false);
+    ReleaseWiring release;
     LogCapture log;
     EXPECT_EQ(content::Require<engine::Button>(*root, "Frame/NextButton", "Button"), nullptr);
     EXPECT_TRUE(log.Contains("no object \"Frame/NextButton\" under \"WinDialog\""));
     EXPECT_EQ(content::Require<engine::Button>(*root, "Frame/Message", "Button"), nullptr);
     EXPECT_TRUE(log.Contains("\"Frame/Message\" under \"WinDialog\" has no Button"));
-    engine::Wiring::StopOnMistakes(true);
 }
 
 TEST_F(LayoutLookup, ATypoStopsATestBuild) {

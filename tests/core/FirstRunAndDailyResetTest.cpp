@@ -80,6 +80,17 @@ TEST_F(StoredKeysTest, TheFirstRunStoresTheStartingValuesOnce) {
     EXPECT_EQ(Stored("IsFirstGame"), 0);
 }
 
+TEST_F(StoredKeysTest, TheFirstRunKeepsWhatWasEarnedBeforeIt) {
+    // A board opened straight from the command line is played before the home screen's first start.
+    Keys::HigherScore.Set(4200);
+    Keys::ChallengeCount.Set(2);
+    EXPECT_TRUE(FirstRunDefaults::Apply());
+    EXPECT_EQ(Stored("HigherScore"), 4200);
+    EXPECT_EQ(Stored("ChallengeCount"), 2);
+    EXPECT_EQ(Stored("PlayLevelId"), 1) << "what was not there still starts at its default";
+    EXPECT_EQ(Stored("IsFirstGame"), 0);
+}
+
 TEST_F(StoredKeysTest, DailyResetStartsTheDayOverOnlyWhenTheDateDiffers) {
     struct Case {
         const char* what;

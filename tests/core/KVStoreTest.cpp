@@ -46,6 +46,28 @@ TEST_F(KVStoreTest, AReadWithADefaultStoresItAndTheFlushWritesIt) {
     EXPECT_EQ(FileText(), "is_purchased : False : System.Boolean");
 }
 
+// Made with OpenSSL from the text "HigherScore : 2500 : System.Int32 ; Money : 100 : System.Int32",
+// key and IV "Wq7r3fa9" (the key prefix and the device's first four characters):
+//   k=$(printf Wq7r3fa9 | xxd -p); printf '<text>' |
+//       openssl enc -des-cbc -K $k -iv $k -provider legacy -provider default | base64 -w0
+constexpr std::string_view kOpenSslFile =
+    "UA82wXOcWzLT59z70kwy1Aj0K0aNW3oPUFYv7TO67LQMoyT726SXJcol9UsHQ1WF9tp7CGAzbKXdWiSxyHk5Fg==";
+
+TEST_F(KVStoreTest, ReadsAFileMadeByAnIndependentDesAndWritesTheSameBytes) {
+    ASSERT_TRUE(engine::files::WriteAtomic(Encrypted(), kOpenSslFile));
+    {
+        KVStore store = Open();
+        EXPECT_EQ(store.GetInt("Money", 0), 100);
+        EXPECT_EQ(store.GetInt("HigherScore", 0), 2500);
+    }
+    fs::remove(Encrypted());
+    KVStore store = Open();
+    store.SetInt("Money", 100);
+    store.SetInt("HigherScore", 2500);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(engine::files::ReadAll(Encrypted()).value_or(""), kOpenSslFile);
+}
+
 TEST_F(KVStoreTest, ReadsWithoutADefaultStoreNothing) {
     KVStore store = Open();
     EXPECT_EQ(store.GetInt("count"), 0);

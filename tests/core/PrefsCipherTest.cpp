@@ -91,12 +91,15 @@ TEST(PrefsCipher, KeyIsThePrefixThenTheFirstFourCharactersOfTheDevice) {
     }
 }
 
+// The expected content was made with OpenSSL, an independent DES:
+//   k=$(printf Wq7r3fa9 | xxd -p)
+//   printf 'Money : 100 : System.Int32' |
+//       openssl enc -des-cbc -K $k -iv $k -provider legacy -provider default | base64 -w0
 TEST(PrefsCipher, EncryptsToBase64OfDesCbcWithTheKeyAsIv) {
     const PrefsCipher cipher("Wq7r", "3fa9c0d1");
     const std::string text = "Money : 100 : System.Int32";
     const std::string content = cipher.Encrypt(text);
-    const DesCbc::Block key = cipher.KeyMaterial();
-    EXPECT_EQ(content, Base64::Encode(DesCbc(key, key).EncryptPadded(text)));
+    EXPECT_EQ(content, "z0kvH6XDGFvpXzy0oqlco7U+TAQtpmOUsmmZVQfVvYw=");
     EXPECT_EQ(content.find('\n'), std::string::npos);
     EXPECT_EQ(cipher.Decrypt(content), text);
     EXPECT_EQ(cipher.Encrypt(""), "");

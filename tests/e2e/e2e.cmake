@@ -163,3 +163,17 @@ add_test(NAME e2e.ShopPurchaseAndVideo
                           grep -q '\"category\":\"purchase_coins\".*\"label\":\"300\"' data-economy/analytics.jsonl"
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.ShopPurchaseAndVideo PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+
+# The limits above are for the optimised build. Sanitized builds run the same runs several times
+# slower, and a two-core machine running the suite in parallel slower again, so they get six times
+# as long.
+if(BP_SANITIZE)
+    get_property(bp_e2e_tests DIRECTORY PROPERTY TESTS)
+    foreach(bp_e2e_test IN LISTS bp_e2e_tests)
+        get_test_property(${bp_e2e_test} TIMEOUT bp_e2e_limit)
+        if(bp_e2e_limit)
+            math(EXPR bp_e2e_limit "${bp_e2e_limit} * 6")
+            set_tests_properties(${bp_e2e_test} PROPERTIES TIMEOUT ${bp_e2e_limit})
+        endif()
+    endforeach()
+endif()

@@ -6,7 +6,7 @@
 
 #include "content/Content.h"
 #include "core/KVStorage.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"

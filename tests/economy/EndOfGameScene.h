@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/DialogTemplates.h"
+#include "content/LayerLinks.h"
 #include "content/SoundContent.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@ class EndOfGameScene : public DialogFixture {
     EndOfGameScene() {
         engine::Resources::SetAssetRoots({BP_GENERATED_ASSETS, BP_SOURCE_ASSETS});  // the real art
         RegisterDialogContent();
+        ConnectLayers();
         RegisterSoundContent();
         for (const char* cue : {"Sounds/Effect/button", "Sounds/Effect/lose"})
             engine::Resources::RegisterAudioClip({cue, "", {}, 0.5f});

@@ -1,13 +1,12 @@
 // The lose dialog: visible as laid out without the show step, its texts each frame, and its buttons.
-// It runs on a bare board controller (no cells or pieces), which is all the dialog reads from.
+// The board is a layer above the dialog: the test stands in for it through the dialog's board links.
 #include "economy/LoseDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/AllTextManager.h"
-#include "board/MainGameController.h"
+#include "content/LayerLinks.h"
 #include "engine/Harness.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
@@ -16,32 +15,45 @@
 
 namespace {
 
+// The board the dialog reads and restarts, as far as the dialog sees it.
+struct Board {
+    int32_t score = 0;
+    int32_t heartsBroken = 0;
+    int32_t crownsBroken = 0;
+    int newGames = 0;
+};
+Board board;
+
 class LoseDialogTest : public EndOfGameScene {
   protected:
     // The mode statics are process-wide: start every test in Arcade whatever ran before.
     LoseDialogTest() {
         MainController::Playmode = MainController::PlayMode::Arcade;
         MainController::TotalTarget = 0;
-    }
-    void BuildBoard() override {
-        engine::GameObject* board = engine::GameObject::Create("Board");
-        board->AddComponent<MainGameController>();
-        board->AddComponent<AllTextManager>();
+        board = {};
+        LoseDialog::BoardScore = [] { return std::optional<int32_t>(board.score); };
+        LoseDialog::BoardBrokenTargets = [] {
+            return std::optional<LoseDialog::BrokenTargets>({board.heartsBroken, board.crownsBroken});
+        };
+        LoseDialog::RetryBoard = [] {
+            ++board.newGames;
+            board = {.newGames = board.newGames};
+        };
     }
     ~LoseDialogTest() override {
         MainController::Playmode = MainController::PlayMode::Arcade;
         MainController::TotalTarget = 0;
+        ConnectLayers();  // the game's own links again
     }
-    static MainGameController& Game() { return *MainGameController::Instance(); }
     static std::string Text(const std::string& path) {
         return engine::Harness::TextOf("LoseDialog(Clone)/Frame/" + path).value_or("<none>");
     }
 
-    LogCapture log;  // the bare board complains about its missing cells
+    LogCapture log;
 };
 
 TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
-    Game().score = 1234;
+    board.score = 1234;
     LoseDialog::ShowDialog(1234);
     engine::GameObject* dialog = engine::Harness::Find("LoseDialog(Clone)");
     ASSERT_NE(dialog, nullptr);
@@ -55,7 +67,7 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
     EXPECT_EQ(h.VisibleTexts()["LoseDialog(Clone)/Frame/ArcadePanel/ScoreBox/Score"], "1234");
     EXPECT_FALSE(dialog->Find("Frame/LevelPanel")->activeSelf());
 
-    Game().score = 1250;  // read every frame
+    board.score = 1250;  // read every frame
     h.StepFrames(1);
     EXPECT_EQ(Text("ArcadePanel/ScoreBox/Score"), "1250");
 }
@@ -63,8 +75,8 @@ TEST_F(LoseDialogTest, AppearsAtOnceAsLaidOutWithTheScore) {
 TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
     MainController::Playmode = MainController::PlayMode::Level;
     MainController::TotalTarget = 20;
-    AllTextManager::Instance()->HeartBlockBrokenNum = 7;
-    AllTextManager::Instance()->TaajBlockBrokenNum = 20;
+    board.heartsBroken = 7;
+    board.crownsBroken = 20;
     LoseDialog::ShowDialog(0);
     h.StepFrames(1);
     EXPECT_EQ(Text("LevelPanel/Hearts/HeartText"), "13");
@@ -82,8 +94,8 @@ TEST_F(LoseDialogTest, LevelsModeShowsWhatIsLeftOfTheTarget) {
 }
 
 TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
-    Game().score = 300;
-    AllTextManager::Instance()->HeartBlockBrokenNum = 3;
+    board.score = 300;
+    board.heartsBroken = 3;
     LoseDialog::ShowDialog(300);
     h.StepFrames(1);
     engine::Ref<engine::GameObject> dialog(engine::Harness::Find("LoseDialog(Clone)"));
@@ -93,15 +105,13 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     // A second press while it closes (the button slides away fast, so pressed here directly).
     dialog->GetComponent<LoseDialog>()->Retry();
     EXPECT_EQ(h.PlayedCues(), (std::vector<std::string>{"button", "button"}));
-    EXPECT_EQ(Game().score, 300);  // the board stays as it was under the closing dialog
+    EXPECT_EQ(board.newGames, 0);  // the board stays as it was under the closing dialog
     h.StepSeconds(0.3f);
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(Game().score, 0);
-    EXPECT_EQ(AllTextManager::Instance()->HeartBlockBrokenNum, 0);
+    EXPECT_EQ(board.newGames, 1);
 
-    Game().score = 77;  // the new game goes on; no second reset comes after it
-    h.StepSeconds(1);
-    EXPECT_EQ(Game().score, 77);
+    h.StepSeconds(1);  // no second new game comes after it
+    EXPECT_EQ(board.newGames, 1);
 }
 
 TEST_F(LoseDialogTest, HomeAndCloseGoHome) {

@@ -80,7 +80,9 @@ TEST_P(PurchaseAnswers, PayOnlyForAConfirmedPurchaseOfThatProduct) {
     EXPECT_EQ(UserData::Money(), before + c.paid);
     EXPECT_EQ(Wallet()["lastPurchasedSku"], c.lastSku);
     EXPECT_FALSE(LoadingDialog::IsLoading()) << "every answer ends the waiting";
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    if (*c.logged) {
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

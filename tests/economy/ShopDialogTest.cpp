@@ -54,6 +54,8 @@ TEST_F(Shop, ABuyPressPaysOnceAndTheBalanceAndCoinsFollow) {
     harness.StepSeconds(0.05f);
     EXPECT_NE(engine::Harness::Find("ShopDialog(Clone)/CoinPre"), nullptr) << "the coin rain";
     harness.StepSeconds(3);
+    EXPECT_EQ(engine::Harness::Find("ShopDialog(Clone)/CoinPre"), nullptr)
+        << "each coin flew into the balance";
     EXPECT_EQ(UserData::Money(), 900);
     EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog")) << "the shop stays open";
 }

@@ -11,24 +11,34 @@
 namespace fs = std::filesystem;
 using namespace engine;
 
-TEST(Files, WriteAtomicReplacesContentAndLeavesNoTemporary) {
+// Both durabilities give the same guarantees a running game can see: the new bytes whole, or the
+// old file untouched, and no temporary left behind.
+class WriteAtomicAt : public ::testing::TestWithParam<files::Durability> {};
+
+TEST_P(WriteAtomicAt, ReplacesContentAndLeavesNoTemporary) {
     TempFolder dir;
     const fs::path target = dir.path() / "sub" / "save.json";
-    ASSERT_TRUE(files::WriteAtomic(target, "first"));
-    ASSERT_TRUE(files::WriteAtomic(target, "second"));
+    ASSERT_TRUE(files::WriteAtomic(target, "first", GetParam()));
+    ASSERT_TRUE(files::WriteAtomic(target, "second", GetParam()));
     EXPECT_EQ(files::ReadAll(target).value_or(""), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator{}), 1);
 }
 
-TEST(Files, WriteInterruptedBeforeRenameKeepsTheOldFile) {
+TEST_P(WriteAtomicAt, AWriteInterruptedBeforeRenameKeepsTheOldFile) {
     TempFolder dir;
     const fs::path target = dir.path() / "save.json";
-    ASSERT_TRUE(files::WriteAtomic(target, "old"));
+    ASSERT_TRUE(files::WriteAtomic(target, "old", GetParam()));
     files::FailNextWriteBeforeRename(true);
-    EXPECT_FALSE(files::WriteAtomic(target, "new"));
+    EXPECT_FALSE(files::WriteAtomic(target, "new", GetParam()));
     EXPECT_EQ(files::ReadAll(target).value_or(""), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, WriteAtomicAt,
+                         ::testing::Values(files::Durability::Disk, files::Durability::Process),
+                         [](const auto& info) {
+                             return info.param == files::Durability::Disk ? "Disk" : "Process";
+                         });
 
 TEST(Files, SetAsideKeepsTheBytesUnderANewName) {
     TempFolder dir;

@@ -25,6 +25,7 @@
 #include "tests/engine/UiScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "testsupport/StateDumps.h"
 
 using namespace engine;
 
@@ -229,6 +230,7 @@ TEST(ScriptRunnerOnContent, TappingASceneButtonChangesTheScene) {
     World world;
     StoredSettings::OpenInMemory();
     content::RegisterContent();
+    testsupport::RegisterStateDumps();
     SceneManager::LoadScene("Main");
     world.Step(0);
     std::ostringstream out;

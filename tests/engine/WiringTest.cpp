@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReleaseWiring.h"
 
 namespace {
 
-// Restores the test binary's setting (fatal) after a test that looks at the release behaviour.
-class ReleaseWiring : public ::testing::Test {
-  protected:
-    ReleaseWiring() { engine::Wiring::StopOnMistakes(false); }
-    ~ReleaseWiring() override { engine::Wiring::StopOnMistakes(true); }
-};
-
-TEST_F(ReleaseWiring, AMistakeIsLoggedAsAnErrorWithItsFixAndTheRunGoesOn) {
+TEST(WiringTest, ReleaseBuildsLogAMistakeAsAnErrorWithItsFixAndGoOn) {
+    ReleaseWiring release;
     LogCapture log;
     engine::Wiring::Mistake("no template \"Dialog/Coin\"", "register it in content/");
     ASSERT_EQ(log.Count("error"), 1u);

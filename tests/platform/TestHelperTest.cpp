@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/KVStorage.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "platform/TestHelper.h"
 #include "tests/support/DesktopPlatformFixture.h"
 

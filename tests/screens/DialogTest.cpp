@@ -17,6 +17,7 @@
 #include "screens/DialogUtil.h"
 #include "tests/screens/DialogFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReleaseWiring.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -288,11 +289,16 @@ TEST_F(DialogTest, TwoClosesInOneFrameFinishOnce) {
 }
 
 TEST_F(DialogTest, PanelsGoUnderTheCanvas) {
-    LogCapture log;
     engine::Resources::RegisterTemplate("Dialog/LockChallengeDialog",
                                         [] { return GameObject::CreateDetached("LockChallengeDialog"); });
-    EXPECT_EQ(DialogBlock::CreateDialog("LockChallengeDialog"), nullptr);  // no "Canvas" yet
-    EXPECT_TRUE(log.Contains("Canvas"));
+    {
+        // A scene without its Canvas is a wiring mistake; a release build logs it and opens nothing.
+        ReleaseWiring release;
+        LogCapture log;
+        EXPECT_EQ(DialogBlock::CreateDialog("LockChallengeDialog"), nullptr);
+        EXPECT_TRUE(log.Contains(
+            "wiring mistake: panel Dialog/LockChallengeDialog needs an object named \"Canvas\""));
+    }
 
     GameObject* canvas = GameObject::Create("Canvas");
     GameObject* panel = DialogBlock::CreateDialog("LockChallengeDialog");

@@ -11,7 +11,6 @@
 
 #include "content/ChallengeScene.h"
 #include "content/Content.h"
-#include "core/Reg.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
@@ -19,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 #include "screens/MainController.h"
 #include "screens/SceneNames.h"
 #include "tests/support/TempFolder.h"

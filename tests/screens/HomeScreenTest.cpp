@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/Dialog.h"
+
 #include <string>
 #include <vector>
 
@@ -275,14 +277,16 @@ TEST_F(HomeScreenTest, TheBackKeyClosesWhatIsOpenThenAsksToLeave) {
     EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"button"});
 }
 
-TEST_F(HomeScreenTest, TheCoinButtonShowsTheBalanceUntilClosed) {
+TEST_F(HomeScreenTest, TheCoinButtonOpensTheShopUntilClosed) {
     OpenHome();
     EXPECT_EQ(Harness::TextOf("Canvas/CoinButton/CoinText"), "100");
     ASSERT_TRUE(h.Tap("CoinButton"));
-    EXPECT_TRUE(Shown("CoinBalancePanel"));
-    EXPECT_EQ(Harness::TextOf("Canvas/CoinBalancePanel/Frame/Balance"), "100");
-    ASSERT_TRUE(h.Tap("CoinClose"));
-    EXPECT_FALSE(Shown("CoinBalancePanel"));
+    h.StepSeconds(1);
+    EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog"));
+    EXPECT_EQ(Harness::TextOf("ShopDialog(Clone)/Frame/Balance/CoinText"), "100");
+    ASSERT_TRUE(h.Tap("CloseButton"));
+    h.StepSeconds(1);
+    EXPECT_FALSE(Dialog::CheckDialogShowing("ShopDialog"));
 }
 
 TEST_F(HomeScreenTest, FiveVisitsHomeLeaveOneOfEachProcessWideObject) {

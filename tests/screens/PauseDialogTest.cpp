@@ -10,7 +10,7 @@
 
 #include "board/GameDataSave.h"
 #include "core/Keys.h"
-#include "core/Reg.h"
+#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

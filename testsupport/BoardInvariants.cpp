@@ -1,4 +1,4 @@
-#include "board/BoardInvariants.h"
+#include "testsupport/BoardInvariants.h"
 
 #include <cstdint>
 #include <utility>

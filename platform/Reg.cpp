@@ -1,4 +1,4 @@
-#include "core/Reg.h"
+#include "platform/Reg.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/ArcadeBot.h"
 #include "screens/SceneNames.h"
 #include "tests/board/BoardScene.h"
+#include "testsupport/ArcadeBot.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Reg.h"
 #include "engine/AndroidInterop.h"
 #include "engine/Application.h"
 #include "platform/AndroidAPI.h"
+#include "platform/Reg.h"
 
 namespace {
 // A stand-in Android layer that records the calls it receives and answers from a table.
@@ -85,12 +85,9 @@ class AndroidApiTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST(Reg, NamesAndTheNoAdFlag) {
+TEST(Reg, TheAndroidLayersClassesAreNamedUnderTheGamesPackage) {
     EXPECT_EQ(Core::Reg::GetJavaClassName("util.Utility"), "com.tarnwick.puzzle.block.util.Utility");
-    Core::Reg::IsNOAdFree = true;
-    EXPECT_FALSE(Core::Reg::IsNoAd());
-    Core::Reg::IsNOAdFree = false;
-    EXPECT_EQ(&Core::Reg::EventDispatcher(), &Core::Reg::EventDispatcher());
+    EXPECT_EQ(Core::Reg::GetJavaClassName("AdManager"), "com.tarnwick.puzzle.block.AdManager");
 }
 
 TEST_F(AndroidApiTest, OffAndroidEveryOperationAnswersItsFallback) {

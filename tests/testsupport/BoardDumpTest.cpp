@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/BoardDump.h"
 #include "tests/board/BoardScene.h"
+#include "testsupport/BoardDump.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "board/ArcadeBot.h"
+#include "testsupport/ArcadeBot.h"
 
 #include "screens/LoadSceneUtil.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
-#include "board/BoardInvariants.h"
+#include "board/AllTextManager.h"
+#include "testsupport/BoardInvariants.h"
 #include "board/BurloWidget.h"
 #include "board/LineClearing.h"
 #include "board/MainGameController.h"
@@ -19,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
+#include "testsupport/BoardInvariants.h"
 
 namespace {
 
@@ -110,6 +113,10 @@ class Bot {
             game.score = board->score;
         }
         if (MainGameController* board = MainGameController::Instance()) game.score = board->score;
+        if (const AllTextManager* state = AllTextManager::Instance(); state && state->Won()) {
+            game.won = true;
+            return PlayLevelAgain(report);
+        }
         return Retry(report);
     }
 
@@ -185,6 +192,16 @@ class Bot {
         return Fail(report, "no end-of-game dialog appeared");
     }
 
+    // The win dialog leads on to the next level; the bot plays the same one again on a fresh board.
+    bool PlayLevelAgain(AutoplayReport& report) {
+        for (int frame = 0; frame < 60 * 2 && !engine::GameObject::FindInScenes("WinDialog(Clone)"); ++frame)
+            h_.StepFrames(1);
+        if (!engine::GameObject::FindInScenes("WinDialog(Clone)"))
+            return Fail(report, "the level was won but no win dialog appeared");
+        engine::SceneManager::LoadScene(scene_);
+        return WaitForNewGame(report);
+    }
+
     void WaitForSceneChange() {
         h_.StepFrames(1);
         for (int frame = 0; frame < 60 * 5 && LoadSceneUtil::IsLoading(); ++frame)
@@ -207,6 +224,11 @@ class Bot {
 };
 
 }  // namespace
+
+int AutoplayReport::Wins() const {
+    return static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const AutoplayGame& g) { return g.won; }));
+}
 
 AutoplayReport RunAutoplay(engine::Harness& harness, int games, uint64_t seed, std::string_view sceneName,
                            const std::function<void(int, const AutoplayGame&)>& onGame) {

@@ -1,4 +1,4 @@
-#include "board/BoardDump.h"
+#include "testsupport/BoardDump.h"
 
 #include "board/BurloBlock.h"
 #include "board/BurloWidget.h"

@@ -16,6 +16,7 @@
 struct AutoplayGame {
     int32_t score = 0;
     int32_t placements = 0;
+    bool won = false;  // a Levels game that reached its target
 };
 
 struct AutoplayReport {
@@ -25,9 +26,15 @@ struct AutoplayReport {
     std::optional<std::string> error;  // the first broken invariant, or why the bot could not go on
 
     double PlacementsPerSecond() const { return seconds > 0 ? static_cast<double>(placements) / seconds : 0; }
+    int Wins() const;
+    double WinRate() const {
+        return games.empty() ? 0 : static_cast<double>(Wins()) / static_cast<double>(games.size());
+    }
 };
 
 // Plays `games` games on the board scene `sceneName` (registered by the caller) with the random
-// source seeded by seed; onGame (may be empty) hears each finished game.
+// source seeded by seed; onGame (may be empty) hears each finished game. In Levels mode (the mode
+// statics set by the caller) every game plays the same level: a lost one is retried from the lose
+// dialog, a won one starts again on a fresh board.
 AutoplayReport RunAutoplay(engine::Harness& harness, int games, uint64_t seed, std::string_view sceneName,
                            const std::function<void(int, const AutoplayGame&)>& onGame = {});

@@ -1,0 +1,23 @@
+#include "content/LayerLinks.h"
+
+#include "board/AllTextManager.h"
+#include "board/MainGameController.h"
+#include "challenge/ChallengeUnlockDialog.h"
+#include "economy/LoseDialog.h"
+
+void ConnectLayers() {
+    MainGameController::ShowChallengeUnlock = [](int32_t score) { ChallengeUnlockDialog::ShowDialog(score); };
+
+    LoseDialog::BoardScore = []() -> std::optional<int32_t> {
+        if (const MainGameController* game = MainGameController::Instance()) return game->score;
+        return std::nullopt;
+    };
+    LoseDialog::BoardBrokenTargets = []() -> std::optional<LoseDialog::BrokenTargets> {
+        if (const AllTextManager* targets = AllTextManager::Instance())
+            return LoseDialog::BrokenTargets{targets->HeartBlockBrokenNum, targets->TaajBlockBrokenNum};
+        return std::nullopt;
+    };
+    LoseDialog::RetryBoard = [] {
+        if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
+    };
+}

@@ -1,0 +1,26 @@
+#include "testsupport/StateDumps.h"
+
+#include "board/LevelDump.h"
+#include "challenge/ChallengeDump.h"
+#include "challenge/LevelController.h"
+#include "economy/AdsDump.h"
+#include "economy/WalletDump.h"
+#include "engine/ScriptDump.h"
+#include "testsupport/BoardDump.h"
+
+namespace testsupport {
+
+void RegisterStateDumps() {
+    engine::ScriptDump::AddSection("board", BoardDump);
+    engine::ScriptDump::AddSection("level", LevelDump);
+    engine::ScriptDump::AddSection("challenge", [] {
+        const Level::LevelController* controller = Level::LevelController::Instance();
+        return controller && controller->round()
+                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
+                   : nlohmann::json();
+    });
+    engine::ScriptDump::AddSection("wallet", WalletDump);
+    engine::ScriptDump::AddSection("ads", AdsDump);
+}
+
+}  // namespace testsupport

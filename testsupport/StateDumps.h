@@ -1,0 +1,8 @@
+#pragma once
+// The board's, the challenge's and the wallet's sections of a script's `dump`: what end-to-end runs and bug
+// reports read. The game binary registers them after the content; tests that dump call it too.
+namespace testsupport {
+
+void RegisterStateDumps();
+
+}  // namespace testsupport
