@@ -5,14 +5,32 @@
 
 #include "audio/SoundManager.h"
 #include "board/MainGameController.h"
+#include "engine/ClickBindings.h"
 #include "engine/Log.h"
 #include "screens/MainController.h"
+
+namespace {
+
+constexpr engine::ClickBinding<AllTextManager> kClicks[] = {
+    {&AllTextManager::HammerButton, &AllTextManager::HammerPowerClick},
+    {&AllTextManager::DirectionButton, &AllTextManager::DirectionPowerClick},
+    {&AllTextManager::BombButton, &AllTextManager::BombPowerClick}};
+
+}  // namespace
 
 void AllTextManager::Awake() {
     IsStarted = false;
     IsRotate = false;
     iswinSound = false;
     won_ = false;
+}
+
+void AllTextManager::OnEnable() {
+    engine::Bind(*this, kClicks);
+}
+
+void AllTextManager::OnDisable() {
+    engine::Unbind(*this, kClicks);
 }
 
 void AllTextManager::Start() {
@@ -62,6 +80,7 @@ bool AllTextManager::CheckWin() {
 void AllTextManager::Update() {
     CheckWin();
     ShowTargets();
+    ShowPowerUpBar();
 }
 
 void AllTextManager::ShowTargets() {

@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "economy/PowerUp.h"
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -37,6 +38,14 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     // The power-ups' panels: the purchase offer, the notice of the level that unlocks it.
     engine::Ref<engine::GameObject> PowerPurchasePanel;
     engine::Ref<engine::GameObject> UnlockOnLevelPanel;
+    // The power-up bar: the buttons, and each one's stock badge (child 0: the mark of an empty stock,
+    // child 1: the count). A badge's parent's first child is the highlight shown while it is armed.
+    engine::Ref<engine::Button> HammerButton;
+    engine::Ref<engine::Button> DirectionButton;
+    engine::Ref<engine::Button> BombButton;
+    engine::Ref<engine::GameObject> HammerNumObj;
+    engine::Ref<engine::GameObject> DirectionNumObj;
+    engine::Ref<engine::GameObject> BombNumObj;
     // What a power-up's tap plays where the block was, under ParticleParent; each may be absent.
     const engine::Template* HammerParticle = nullptr;
     const engine::Template* DirectionParticle = nullptr;
@@ -58,6 +67,9 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void ClearArmed();
     // The power-up's effect at a world position.
     void PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition);
+    // The back key's panels, in its order: the purchase offer, the unlock notice, the not-enough-coins
+    // panel. Hides the first one showing as its close button does; false when none shows.
+    bool HideShownPanel();
 
     // Set by the scene; each may be absent.
     engine::Ref<engine::Text> TopHeartNumText;
@@ -86,12 +98,15 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
   protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
     void ShowTargets();
     void Arm(PowerUp powerUp);
+    void ShowPowerUpBar();
     // Gives an armed power-up whose stock was taken back to it, and disarms.
     void GiveBackArmed();
     bool& FlagOf(PowerUp powerUp);

@@ -75,10 +75,12 @@ void MainGameUIController::BackGame() {
     PauseDialog::ShowDialog();
 }
 
-// The back key closes the top dialog first; with none open it pauses the game.
+// The back key closes the top dialog first, then a panel of the board; with none open it pauses the game.
 void MainGameUIController::Update() {
     if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading()) return;
-    if (!Dialog::TryCloseDialog()) PauseDialog::ShowDialog();
+    if (Dialog::TryCloseDialog()) return;
+    if (AllTextManager* state = AllTextManager::Instance(); state && state->HideShownPanel()) return;
+    PauseDialog::ShowDialog();
 }
 
 void MainGameUIController::RefreshClick() {
