@@ -10,12 +10,12 @@
 
 #include "board/GameDataSave.h"
 #include "core/Keys.h"
-#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "platform/Reg.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SettingDialog.h"
 #include "screens/TipPanel.h"
@@ -76,7 +76,9 @@ class PauseDialogTest : public BoardScene {
     std::shared_ptr<int> homeLoads = std::make_shared<int>(0);
 };
 
-TEST_F(PauseDialogTest, ThePauseButtonAndTheBackKeyOpenOneWindowAndTheKeyClosesIt) {
+// The pause button is the way to the window; the back key closes it, and with nothing open it asks
+// whether to leave (the board's exit prompt) rather than pausing.
+TEST_F(PauseDialogTest, ThePauseButtonOpensOneWindowAndTheBackKeyClosesIt) {
     Load(2);
     Pause();
     EXPECT_TRUE(Dialog::CheckDialogShowing("PauseDialog"));
@@ -86,12 +88,10 @@ TEST_F(PauseDialogTest, ThePauseButtonAndTheBackKeyOpenOneWindowAndTheKeyClosesI
     EXPECT_EQ(PauseCopies(), 0u);
     EXPECT_FALSE(Dialog::HasDialogShowing());
 
-    h.Back();  // with nothing open, the key pauses
-    h.StepSeconds(0.6f);
     h.Back();
-    EXPECT_EQ(PauseCopies(), 1u) << "closing, not reopened";
     h.StepSeconds(0.6f);
     EXPECT_EQ(PauseCopies(), 0u);
+    EXPECT_TRUE(Harness::Find("ExitScreen")->activeSelf());
 }
 
 TEST_F(PauseDialogTest, ContinueClosesTheWindowAndTheGameGoesOn) {
