@@ -26,27 +26,16 @@ void MirrorSwitchesIntoGameOptions(bool soundOn, bool musicOn) {
 
 }  // namespace
 
-SoundManager* SoundManager::Instance() {
-    return instance.Get();
-}
-
 void SoundManager::Awake() {
-    if (instance) {
-        // A copy met in a later scene: gone before its sources wake, so it never plays.
-        gameObject()->SetActive(false);
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = engine::Ref<SoundManager>(this);
+    if (!ClaimInstance()) return;  // a copy met in a later scene never plays
     gameObject()->name(std::string(kPersistentName));
-    engine::DontDestroyOnLoad(gameObject());
     gameObject()->AddComponent<AudioController>();
     Played() = {};
     MirrorSwitchesIntoGameOptions(IsSoundOn(), IsMusicOn());
 }
 
 void SoundManager::Update() {
-    if (instance.Get() != this) return;
+    if (Instance() != this) return;
     // Read once a frame: a switch flipped in any dialog applies from the next frame.
     const bool musicOn = IsMusicOn();
     MirrorSwitchesIntoGameOptions(IsSoundOn(), musicOn);

@@ -21,24 +21,25 @@
 //
 // Design: content/ puts an object "SoundManager" in every scene, as an editor would. The first one
 // to wake becomes the persistent "MainSoundManager" for the whole run; a later copy removes itself
-// as it wakes, before any of its sources do, so nothing is played twice. That is why the manager
-// keeps its own instance rather than being a MonoSingleton: the instance is the first manager, not
-// the newest. The persistent manager also carries the run's one AudioController. Each cue is a source on a
-// child of the manager and restarts (never overlaps) when played again. The music is the AudioFade
-// of the first child: each frame the manager mutes it after "Music" and, when the active scene wants
-// the other track (MusicClips[0] for the scene at build position 0, MusicClips[1] elsewhere),
-// cross-fades to it. Scenes that share a track leave it running, so a theme change never restarts it.
+// as it wakes, before any of its sources do, so nothing is played twice (a ProcessSingleton: the
+// instance is the first manager, not the newest). The persistent manager also carries the run's one
+// AudioController. Each cue is a source on a child of the manager and restarts (never overlaps) when played
+// again. The music is the AudioFade of the first child: each frame the manager mutes it after "Music" and,
+// when the active scene wants the other track (MusicClips[0] for the scene at build position 0, MusicClips[1]
+// elsewhere), cross-fades to it. Scenes that share a track leave it running, so a theme change never restarts
+// it.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/ProcessSingleton.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
 class AudioFade;
 
-class SoundManager : public engine::Behaviour {
+class SoundManager : public ProcessSingleton<SoundManager> {
   public:
     static constexpr std::string_view kSceneObjectName = "SoundManager";
     static constexpr std::string_view kPersistentName = "MainSoundManager";
@@ -58,7 +59,6 @@ class SoundManager : public engine::Behaviour {
     std::vector<const engine::AudioClip*> MusicClips;  // [0] the first scene's track, [1] the others'
 
     // The persistent manager; nullptr until the first scene's copy has woken.
-    static SoundManager* Instance();
 
     static void NormalButtonClick();
     static void PlayButtonClick();
@@ -100,7 +100,6 @@ class SoundManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    static inline engine::Ref<SoundManager> instance;  // the persistent manager
     static void Play(engine::Ref<engine::AudioSource> SoundManager::*source);
     void KeepMusicOnTrack(AudioFade& music, bool musicOn);
     bool warnedNoTrack_ = false;

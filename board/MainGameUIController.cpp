@@ -16,6 +16,7 @@
 #include "screens/Dialog.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/PauseDialog.h"
+#include "screens/TipPanel.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ void MainGameUIController::Start() {
 void MainGameUIController::OnDestroy() {
     if (subscribed_)
         UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &MainGameUIController::UpdateCoin));
+}
+
+// A player who minimises the window mid-game comes back to the pause window, not to a board that
+// was left running. Over another dialog, during a scene change or once the game has ended, there
+// is nothing to pause.
+void MainGameUIController::OnApplicationPause(bool paused) {
+    if (!paused || Dialog::HasDialogShowing() || LoadSceneUtil::IsLoading()) return;
+    const MainGameController* board = MainGameController::Instance();
+    if (board && board->curState == GameState::None) PauseDialog::ShowDialog();
 }
 
 void MainGameUIController::UpdateScore(int32_t currentScore, int32_t higherScore) {
@@ -80,6 +90,10 @@ void MainGameUIController::RefreshClick() {
         if (state && state->CoinsNotEnoughPanel) state->CoinsNotEnoughPanel->SetActive(true);
         return;
     }
+    if (!TipPanel::Offer(TipPanel::GameType::MainGame)) BuyNewPieces();
+}
+
+void MainGameUIController::BuyNewPieces() {
     if (MainGameController* board = MainGameController::Instance()) board->RemoveAndAddBottomWidget(0.2f);
     UserData::ReduceMoney(GameDefine::REFESH_EXPEND);
 }

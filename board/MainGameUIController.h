@@ -1,6 +1,7 @@
 #pragma once
 // The arcade screen around the board: score, best score and coin balance, the refresh button, the
 // three tray slot holders, the board-size emblem, and the shake of the board after a big clear.
+// Minimising the window during a game opens the pause window.
 #include <array>
 #include <cstdint>
 
@@ -32,6 +33,8 @@ class MainGameUIController : public MonoSingleton<MainGameUIController> {
     void BackGame();
     void OnShopClick() {}
     void RefreshClick();
+    // The refresh itself: three new waiting pieces for 60 coins (what the tip panel's OK does too).
+    static void BuyNewPieces();
     void RemoveAllWidget();
     void Shake(float timeDelay);
 
@@ -41,6 +44,7 @@ class MainGameUIController : public MonoSingleton<MainGameUIController> {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
   private:
     bool subscribed_ = false;

@@ -16,6 +16,7 @@
 #include "screens/DialogUtil.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SceneNames.h"
+#include "screens/TipPanel.h"
 
 namespace Level {
 
@@ -86,7 +87,10 @@ void ChallengeSceneUICtrl::OnHintClick() {
         return;
     }
     SoundManager::NormalButtonClick();
-    if (LevelController* controller = LevelController::Instance()) controller->Hint();
+    LevelController* controller = LevelController::Instance();
+    if (!controller) return;
+    // The guide's hints are free, so there is nothing to ask about.
+    if (controller->isGuideState() || !TipPanel::Offer(TipPanel::GameType::Challenge)) controller->Hint();
 }
 
 }  // namespace Level

@@ -14,12 +14,14 @@
 
 #include "board/ImageGold.h"
 #include "board/MainGameController.h"
+#include "board/MainGameUIController.h"
 #include "board/SpritesVars.h"
 #include "board/WidgetData.h"
 #include "challenge/ChallengeDialog.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "challenge/CompletedChallengeDialog.h"
 #include "challenge/LeavePuzzleDialog.h"
+#include "challenge/LevelController.h"
 #include "challenge/WinDialog.h"
 #include "challenge/WinGuideDialog.h"
 #include "content/Layout.h"
@@ -30,6 +32,7 @@
 #include "economy/LoseDialog.h"
 #include "economy/ShopDialog.h"
 #include "engine/Button.h"
+#include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -406,6 +409,8 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<PauseDialog>(built);
     dialog->continueButton = built.button("Continue");
+    // The key that paused the game resumes it.
+    dialog->continueButton->gameObject()->AddComponent<engine::ButtonShortcut>();
     dialog->retryButton = built.button("Retry");
     dialog->homeButton = built.button("Home");
     dialog->backButton = built.button("Close");
@@ -452,28 +457,40 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
     return std::move(built.root);
 }
 
-// The tip before the arcade board's paid refresh: its frame pops in, OK pays and replaces the pieces.
-std::unique_ptr<GameObject> BuildTipPanel() {
-    auto root = GameObject::CreateDetached("TipPanel");
-    root->rectTransform().sizeDelta({engine::Screen::kLayoutWidth, engine::Screen::kLayoutHeight});
-    root->AddComponent<engine::Canvas>()->sortingOrder(kDialogSortingOrder);
-    Picture(Stretched("Background", root.get()), "Sprites/Dialog/Dim", kSolid)
-        ->alpha(Dialog::kShownBackgroundAlpha);
-    GameObject* frame = Make("Frame", root.get(), {}, {860, 700});
-    Picture(frame, "Sprites/Dialog/Frame", kSolidSliced);
-    auto* panel = root->AddComponent<TipPanel>();
-    panel->frameImage = frame;
-    panel->tipText = Words(frame, "TipText", {0, 140}, {740, 220}, "", 58);
-    panel->okBtn = content::AddButton(frame, {"OkButton", "Green", "OK", "", {-190, -80}, {320, 140}});
-    panel->closeBtn = content::AddButton(frame, {"CloseButton", "Red", "", "Close", {390, 310}, {120, 120}});
-    panel->dontDisplayBtn =
-        content::AddButton(frame, {"DontDisplayButton", "Orange", "Don't show", "", {190, -80}, {320, 140}});
-    panel->gameType = TipPanel::GameType::MainGame;
-    panel->paidAction = [] {
-        if (MainGameController* board = MainGameController::Instance()) board->RemoveAndAddBottomWidget(0.2f);
-        UserData::ReduceMoney(GameDefine::REFESH_EXPEND);
-    };
-    return root;
+// The tip before a board's paid action, in the dialogs' look: its frame pops in; OK pays and acts,
+// "Don't ask again" only remembers, the corner button just closes. One builder for both boards.
+std::unique_ptr<GameObject> BuildTipPanel(TipPanel::GameType type) {
+    const bool challenge = type == TipPanel::GameType::Challenge;
+    DialogDef def{.name = "TipPanel",
+                  .title = challenge ? "Hint" : "New Pieces",
+                  .frameSize = {860, 700},
+                  .slidesIn = false};
+    const float buttonY = 165 - def.frameSize.y / 2;
+    def.buttons = {{"OkButton", "Green", "OK", "", {-215, buttonY}, {300, 150}},
+                   {"DontDisplayButton", "Orange", "Don't ask again", "", {155, buttonY}, {420, 150}},
+                   {"CloseButton",
+                    "Red",
+                    "",
+                    "Close",
+                    {def.frameSize.x / 2 - 40, def.frameSize.y / 2 - 40},
+                    {120, 120}}};
+    BuiltDialog built = BuildDialog(def);
+    auto* panel = built.root->AddComponent<TipPanel>();
+    panel->frameImage = built.frame;
+    panel->tipText = Words(built.frame, "TipText", {0, 50}, {720, 200}, "", 60);
+    panel->okBtn = built.button("OkButton");
+    panel->dontDisplayBtn = built.button("DontDisplayButton");
+    // The longer label, a size down, so it stays on one line.
+    Require<engine::Text>(*panel->dontDisplayBtn->gameObject(), "Label", "Text")->fontSize(44);
+    panel->closeBtn = built.button("CloseButton");
+    panel->gameType = type;
+    if (challenge)
+        panel->paidAction = [] {
+            if (Level::LevelController* level = Level::LevelController::Instance()) level->Hint();
+        };
+    else
+        panel->paidAction = MainGameUIController::BuyNewPieces;
+    return std::move(built.root);
 }
 
 // One product row of the shop: a cream plank with the coin pile and the amount on the left and the
@@ -553,7 +570,10 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate("Dialog/CoinPre", BuildCoin);
     engine::Resources::RegisterTemplate(folder + std::string(PauseDialog::kName), BuildPauseDialog);
     engine::Resources::RegisterTemplate(folder + std::string(SettingDialog::kName), BuildSettingDialog);
-    engine::Resources::RegisterTemplate("Dialog/TipPanel", BuildTipPanel);
+    engine::Resources::RegisterTemplate(std::string(TipPanel::kMainGameTemplate),
+                                        [] { return BuildTipPanel(TipPanel::GameType::MainGame); });
+    engine::Resources::RegisterTemplate(std::string(TipPanel::kChallengeTemplate),
+                                        [] { return BuildTipPanel(TipPanel::GameType::Challenge); });
     engine::Resources::RegisterTemplate(folder + "LoadingDialog", BuildLoadingDialog);
     engine::Resources::RegisterTemplate("Prefabs/Shop/IapRow", BuildIapRow);
     engine::Resources::RegisterTemplate(folder + "ShopDialog", BuildShopDialog);

@@ -7,7 +7,7 @@
 
 nlohmann::json AdsDump() {
     const RewardedVideoAdScene* video = RewardedVideoAdScene::Instance();
-    const FBAds* wrapper = FBAds::instance.Get();
+    const FBAds* wrapper = FBAds::Instance();
     return {
         {"rewardedVideo", video && video->isLoaded},
         {"interstitial", wrapper && wrapper->isInterstitialLoaded},

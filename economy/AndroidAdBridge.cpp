@@ -1,13 +1,15 @@
 #include "economy/AndroidAdBridge.h"
 
 #include <charconv>
+#include <utility>
 
-#include "platform/Reg.h"
 #include "economy/AppRewardAd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/GuardedCall.h"
 #include "platform/MessageTargets.h"
+#include "platform/Reg.h"
 
 AndroidAdBridge& AndroidAdBridge::Get() {
     if (AndroidAdBridge* live = Instance()) return *live;
@@ -79,16 +81,9 @@ void AndroidAdBridge::OnMessage(std::string_view method, std::string_view argume
 }
 
 namespace {
-template <class R>
-R Guarded(std::string_view method, R fallback, const std::function<R()>& call) {
-    try {
-        return call();
-    } catch (const std::exception& e) {
-        engine::Log::Error("ad bridge call " + std::string(method) + " failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error("ad bridge call " + std::string(method) + " failed");
-    }
-    return fallback;
+template <class R, class Call>
+R Guarded(std::string_view method, R fallback, Call&& call) {
+    return platform::GuardedCall<R>("ad bridge", method, std::move(fallback), std::forward<Call>(call));
 }
 }  // namespace
 

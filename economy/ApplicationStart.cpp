@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/MultiValue.h"
-#include "platform/Reg.h"
 #include "core/UserData.h"
 #include "economy/IapStrategy.h"
 #include "economy/PayableUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "platform/Reg.h"
 
 using Core::Events::AppEventType;
 using Core::Events::EventListener;
@@ -17,16 +17,11 @@ using Outcome = Core::MultiValue<PayableUnit, std::string>;
 ApplicationStart& ApplicationStart::Get() {
     if (ApplicationStart* live = Instance()) return *live;
     engine::GameObject* object = engine::GameObject::Create("ApplicationStart");
-    engine::DontDestroyOnLoad(object);
     return *object->AddComponent<ApplicationStart>();
 }
 
 void ApplicationStart::Awake() {
-    if (ApplicationStart* live = Instance(); live && live != this) {
-        engine::Destroy(gameObject());  // the first of the run already credits every purchase
-        return;
-    }
-    MonoSingleton<ApplicationStart>::Awake();
+    if (!ClaimInstance()) return;  // the first of the run already answers every purchase
     auto& dispatcher = Core::Reg::EventDispatcher();
     dispatcher.AddEventListener(AppEventType::PAYMENT_SUCCEED,
                                 EventListener(this, &ApplicationStart::OnPaymentSucceed), 0);

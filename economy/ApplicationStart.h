@@ -7,9 +7,9 @@
 // It lives with the purchase flow (not with the start-up screens) because its whole job is the
 // purchase records, which the screens do not include.
 #include "core/AppEvent.h"
-#include "core/Singleton.h"
+#include "core/ProcessSingleton.h"
 
-class ApplicationStart : public MonoSingleton<ApplicationStart> {
+class ApplicationStart : public ProcessSingleton<ApplicationStart> {
   public:
     // The live one, made on its persistent object when there is none yet.
     static ApplicationStart& Get();

@@ -3,27 +3,22 @@
 #include "engine/Log.h"
 
 FBAds& FBAds::Get() {
-    if (FBAds* live = instance.Get()) return *live;
+    if (FBAds* live = Instance()) return *live;
     engine::GameObject* object = engine::GameObject::Create("FBAds");
     return *object->AddComponent<FBAds>();
 }
 
 std::string FBAds::RewardVideoId() {
-    FBAds* live = instance.Get();
+    FBAds* live = Instance();
     return live ? live->Rewardvideoid : kRewardVideoId;
 }
 
 void FBAds::Awake() {
-    engine::DontDestroyOnLoad(gameObject());
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance();
 }
 
 void FBAds::Start() {
-    if (instance.Get() != this) return;
+    if (Instance() != this) return;
     if (TansPanel) TansPanel->SetActive(false);
     if (!Interstitialid.empty()) LoadInterstitial();
     if (!Rewardvideoid.empty()) LoadRewardedVideo();
@@ -32,7 +27,7 @@ void FBAds::Start() {
 void FBAds::OnDestroy() {
     for (auto* ad : {&interstitialAd, &shownInterstitial_, &adView, &rewardedVideoAd})
         if (*ad) (*ad)->Dispose();
-    if (instance.Get() == this) engine::Log::Info("InterstitialAdTest was destroyed!");
+    if (Instance() == this) engine::Log::Info("InterstitialAdTest was destroyed!");
 }
 
 void FBAds::Retire(std::unique_ptr<ads::Ad>& ad) {

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "core/ProcessSingleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "platform/AdSdk.h"
 
-class FBAds : public engine::Behaviour {
+class FBAds : public ProcessSingleton<FBAds> {
   public:
-    static inline engine::Ref<FBAds> instance;
     static FBAds& Get();
 
     std::unique_ptr<ads::Ad> interstitialAd;

@@ -1,7 +1,6 @@
 #include "economy/PaymentController.h"
 
 #include "core/EventDispatcherExtension.h"
-#include "platform/Reg.h"
 #include "economy/ApplicationStart.h"
 #include "economy/CoinPacks.h"
 #include "economy/IapStrategy.h"
@@ -10,6 +9,7 @@
 #include "engine/Time.h"
 #include "platform/AndroidAPI.h"
 #include "platform/MessageTargets.h"
+#include "platform/Reg.h"
 #include "platform/TestHelper.h"
 #include "screens/LoadingDialog.h"
 
@@ -19,17 +19,11 @@ PaymentController& PaymentController::Get() {
     if (PaymentController* live = Instance()) return *live;
     ApplicationStart::Get();  // whoever pays out must listen before the first answer can come
     engine::GameObject* object = engine::GameObject::Create(std::string(MessageTargets::kPaymentController));
-    engine::DontDestroyOnLoad(object);
     return *object->AddComponent<PaymentController>();
 }
 
 void PaymentController::Awake() {
-    // A second controller would answer the same messages twice; the first one of the run stays.
-    if (PaymentController* live = Instance(); live && live != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    MonoSingleton<PaymentController>::Awake();
+    if (!ClaimInstance()) return;  // the first of the run already answers every purchase
 }
 
 bool PaymentController::GotoPayment(const PayableUnit& unit) {

@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/ProcessSingleton.h"
 #include "economy/PayableUnit.h"
 #include "engine/Messages.h"
 
-class PaymentController : public MonoSingleton<PaymentController>, public engine::MessageReceiver {
+class PaymentController : public ProcessSingleton<PaymentController>, public engine::MessageReceiver {
   public:
     // The live controller, made on its persistent object when there is none yet.
     static PaymentController& Get();

@@ -1,11 +1,11 @@
 #include "platform/AndroidAPI.h"
 
-#include <exception>
-#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/GuardedCall.h"
 #include "platform/Reg.h"
 
 using engine::JavaArgs;
@@ -66,18 +66,9 @@ void AndroidAPI::Initialize() {
 }
 
 namespace {
-// The platform layer is another component: whatever it throws is logged and answered with the
-// operation's fallback, so no failure on its side reaches the player.
-template <class R>
-R Guarded(std::string_view method, R fallback, const std::function<R()>& call) {
-    try {
-        return call();
-    } catch (const std::exception& e) {
-        engine::Log::Error("platform call " + std::string(method) + " failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error("platform call " + std::string(method) + " failed");
-    }
-    return fallback;
+template <class R, class Call>
+R Guarded(std::string_view method, R fallback, Call&& call) {
+    return platform::GuardedCall<R>("platform", method, std::move(fallback), std::forward<Call>(call));
 }
 
 // One call of the table: made when the class is resolved (and, when androidOnly, on Android);

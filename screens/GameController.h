@@ -6,7 +6,7 @@
 // scene; a second copy removes itself.
 #include <cstdint>
 
-#include "screens/ProcessSingleton.h"
+#include "core/ProcessSingleton.h"
 
 class GameController : public ProcessSingleton<GameController> {
   public:

@@ -13,7 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
-#include "screens/ProcessSingleton.h"
+#include "core/ProcessSingleton.h"
 
 class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
   public:

@@ -1,8 +1,12 @@
 #include "screens/TipPanel.h"
 
+#include <string>
+
 #include "core/Keys.h"
 #include "engine/ClickBindings.h"
+#include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "engine/Wiring.h"
 
 namespace {
 
@@ -11,7 +15,24 @@ constexpr engine::ClickBinding<TipPanel> kClicks[] = {
     {&TipPanel::dontDisplayBtn, &TipPanel::OnDontDisplayClick},
     {&TipPanel::closeBtn, &TipPanel::PlayCloseAnim}};
 
+const Core::EngineIntKey& DontTipKey(TipPanel::GameType type) {
+    return type == TipPanel::GameType::Challenge ? Core::Keys::ChallengeGameRefreshDontTip
+                                                 : Core::Keys::MainGameRefreshDontTip;
+}
+
 }  // namespace
+
+bool TipPanel::Offer(GameType type) {
+    if (DontTipKey(type).Get() == 1) return false;
+    const std::string_view path = type == GameType::Challenge ? kChallengeTemplate : kMainGameTemplate;
+    if (!engine::Instantiate(engine::Resources::LoadTemplate(path), nullptr)) {
+        engine::Wiring::Mistake(
+            "no tip panel template \"" + std::string(path) + "\"; the action goes ahead unasked",
+            "register it in content/DialogTemplates.cpp");
+        return false;
+    }
+    return true;
+}
 
 void TipPanel::OnEnable() {
     engine::Bind(*this, kClicks);
@@ -57,8 +78,12 @@ void TipPanel::OnOkClick() {
 
 void TipPanel::OnDontDisplayClick() {
     if (closing_) return;
-    (gameType == GameType::Challenge ? Core::Keys::ChallengeGameRefreshDontTip
-                                     : Core::Keys::MainGameRefreshDontTip)
-        .Set(1);
+    DontTipKey(gameType).Set(1);
     PlayCloseAnim();
+}
+
+bool TipPanel::OnKey(engine::Key key) {
+    if (key != engine::Key::Back) return false;
+    PlayCloseAnim();
+    return true;
 }

@@ -21,37 +21,18 @@ class Reader {
   public:
     Reader(const json& document, std::vector<std::string>& problems) : doc_(document), problems_(problems) {}
 
-    void Int(const char* member, int32_t& out) {
-        const json* value = Find(member);
-        if (!value) return;
-        if (FitsInt32(*value))
-            out = value->get<int32_t>();
-        else
-            Problem(member, "a whole number");
-    }
+    void Int(const char* member, int32_t& out) { Value(member, out, FitsInt32, "a whole number"); }
     void Bool(const char* member, bool& out) {
-        const json* value = Find(member);
-        if (!value) return;
-        if (value->is_boolean())
-            out = value->get<bool>();
-        else
-            Problem(member, "true or false");
+        Value(
+            member, out, [](const json& v) { return v.is_boolean(); }, "true or false");
     }
     void Number(const char* member, double& out) {
-        const json* value = Find(member);
-        if (!value) return;
-        if (value->is_number())
-            out = value->get<double>();
-        else
-            Problem(member, "a number");
+        Value(
+            member, out, [](const json& v) { return v.is_number(); }, "a number");
     }
     void Text(const char* member, std::string& out) {
-        const json* value = Find(member);
-        if (!value) return;
-        if (value->is_string())
-            out = value->get<std::string>();
-        else
-            Problem(member, "a text");
+        Value(
+            member, out, [](const json& v) { return v.is_string(); }, "a text");
     }
     // An object is handed over as its compact JSON text; a text is taken as it is.
     void JsonText(const char* member, std::string& out) {
@@ -83,6 +64,16 @@ class Reader {
     }
 
   private:
+    // A member of the right kind replaces the default; any other is reported and the default stays.
+    template <class T, class Fits>
+    void Value(const char* member, T& out, Fits fits, const char* kind) {
+        const json* value = Find(member);
+        if (!value) return;
+        if (fits(*value))
+            out = value->template get<T>();
+        else
+            Problem(member, kind);
+    }
     const json* Find(const char* member) const {
         auto it = doc_.find(member);
         return it == doc_.end() ? nullptr : &*it;

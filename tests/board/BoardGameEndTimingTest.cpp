@@ -8,6 +8,7 @@
 
 #include "board/MainGameUIController.h"
 #include "board/WidgetSupplyRules.h"
+#include "core/Keys.h"
 #include "core/UserData.h"
 #include "economy/LoseDialog.h"
 #include "engine/Random.h"
@@ -107,6 +108,7 @@ TEST_F(BoardEndTiming, ARefreshThatFitsNowhereEndsTwoSecondsLater) {
     FillAllBut(LoneCells());
     GiveTray({1, 1, 1});
     UserData::Money(100);
+    Core::Keys::MainGameRefreshDontTip.Set(1);  // the refresh itself, without its tip panel
     SeedForATrayWithoutSingleCells();
     h.Tap("RefreshBtn");
     ASSERT_EQ(UserData::Money(), 40);

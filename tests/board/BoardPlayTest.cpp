@@ -299,6 +299,7 @@ TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
     EXPECT_EQ(engine::Harness::Find("CoinsNotEnoughPanel"), nullptr);
 
     UserData::Money(60);
+    Core::Keys::MainGameRefreshDontTip.Set(1);  // the refresh itself, without its tip panel
     h.Tap("RefreshBtn");
     h.StepSeconds(0.8f);
     EXPECT_EQ(UserData::Money(), 0);
@@ -306,6 +307,47 @@ TEST_F(BoardPlay, RefreshNeedsSixtyCoins) {
     for (auto& w : before)
         EXPECT_FALSE(w);  // the old pieces shrank away
     EXPECT_EQ(engine::Harness::TextOf("CoinText"), "0");
+}
+
+// The refresh asks with the tip panel first, every time, until the player says not to ask again;
+// only OK pays. The back key closes the panel as its close button does, without pausing the game.
+TEST_F(BoardPlay, TheRefreshAsksFirstUntilThePlayerSaysNotAgain) {
+    struct Case {
+        const char* answer;  // a button of the panel, or "back" for the back key
+        bool paid;
+        bool asksNextTime;
+    };
+    for (const Case& c : {Case{"OkButton", true, true}, Case{"CloseButton", false, true},
+                          Case{"back", false, true}, Case{"DontDisplayButton", false, false}}) {
+        SCOPED_TRACE(c.answer);
+        MainGameController& b = Load(2);
+        Core::Keys::MainGameRefreshDontTip.Set(0);
+        UserData::Money(200);
+        const std::vector<engine::Ref<BurloWidget>> before = b.widgets;
+        ASSERT_TRUE(h.Tap("RefreshBtn"));
+        h.StepSeconds(0.3f);
+        EXPECT_EQ(UserData::Money(), 200) << "nothing is spent before the answer";
+        EXPECT_EQ(b.widgets, before);
+        ASSERT_NE(engine::Harness::Find("TipPanel"), nullptr);
+        if (std::string_view(c.answer) == "back")
+            h.Back();
+        else
+            ASSERT_TRUE(h.Tap(std::string("TipPanel/Frame/") + c.answer));
+        h.StepSeconds(0.8f);
+        EXPECT_EQ(engine::Harness::Find("TipPanel"), nullptr);
+        EXPECT_FALSE(Dialog::HasDialogShowing()) << "the back key went to the panel, not to the pause";
+        EXPECT_EQ(UserData::Money(), c.paid ? 140 : 200);
+        EXPECT_EQ(b.widgets != before, c.paid);
+
+        // The next press: asked again, or straight to new pieces for 60 coins.
+        const int32_t balance = UserData::Money();
+        const std::vector<engine::Ref<BurloWidget>> shown = b.widgets;
+        ASSERT_TRUE(h.Tap("RefreshBtn"));
+        h.StepSeconds(0.8f);
+        EXPECT_EQ(engine::Harness::Find("TipPanel") != nullptr, c.asksNextTime);
+        EXPECT_EQ(UserData::Money(), c.asksNextTime ? balance : balance - 60);
+        EXPECT_EQ(b.widgets != shown, !c.asksNextTime);
+    }
 }
 
 TEST_F(BoardPlay, PausingWritesTheGameAndAFinishedGameRemovesTheFile) {

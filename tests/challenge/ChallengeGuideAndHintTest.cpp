@@ -113,7 +113,11 @@ TEST_F(ChallengeGuide, LeavingTheGuideEarlyKeepsItPending) {
     EXPECT_EQ(controller().levelId, 0);
 }
 
-using ChallengeHint = ChallengeGuide;
+// The paid hint itself: the player has said not to be asked first (the asking is tested below).
+class ChallengeHint : public ChallengeGuide {
+  protected:
+    ChallengeHint() { Keys::ChallengeGameRefreshDontTip.Set(1); }
+};
 
 TEST_F(ChallengeHint, EachHintCosts60AndSwingsAHalfTransparentCopyOntoTheSolution) {
     OpenDaily(1);
@@ -203,6 +207,63 @@ TEST_F(ChallengeHint, WithTheShopAHintBelow60OpensItAndTheCoinButtonToo) {
     ASSERT_TRUE(h.Tap("CoinBtn"));
     h.StepSeconds(1);
     EXPECT_TRUE(Dialog::CheckDialogShowing("ShopDialog"));
+}
+
+using ChallengeHintAsk = ChallengeGuide;
+
+// The paid hint asks with the tip panel first, every time, until the player says not to ask again;
+// only OK pays (and hints). The back key closes the panel as its close button does, and stays on
+// the puzzle.
+TEST_F(ChallengeHintAsk, TheHintAsksFirstUntilThePlayerSaysNotAgain) {
+    struct Case {
+        const char* answer;  // a button of the panel, or "back" for the back key
+        bool paid;
+        bool asksNextTime;
+    };
+    for (const Case& c : {Case{"OkButton", true, true}, Case{"CloseButton", false, true},
+                          Case{"back", false, true}, Case{"DontDisplayButton", false, false}}) {
+        SCOPED_TRACE(c.answer);
+        Keys::ChallengeGameRefreshDontTip.Set(0);
+        UserData::SetMoney(200);
+        OpenDaily(1);
+        ASSERT_TRUE(h.Tap("HintBtn"));
+        h.StepSeconds(0.3f);
+        EXPECT_EQ(UserData::Money(), 200) << "nothing is spent before the answer";
+        EXPECT_TRUE(controller().allHintWidget().empty());
+        ASSERT_NE(engine::Harness::Find("TipPanel"), nullptr);
+        EXPECT_EQ(engine::Harness::TextOf("TipPanel/Frame/TipText"), "It costs 60 gold pieces to hint.");
+        if (std::string_view(c.answer) == "back")
+            h.Back();
+        else
+            ASSERT_TRUE(h.Tap(std::string("TipPanel/Frame/") + c.answer));
+        h.StepSeconds(0.5f);
+        EXPECT_EQ(engine::Harness::Find("TipPanel"), nullptr);
+        EXPECT_EQ(*homeLoads, 0) << "the back key went to the panel, not to the way home";
+        EXPECT_EQ(UserData::Money(), c.paid ? 140 : 200);
+        EXPECT_EQ(controller().allHintWidget().size(), c.paid ? 1u : 0u);
+
+        // The next press: asked again, or straight to a hint for 60 coins.
+        const int32_t balance = UserData::Money();
+        const size_t hints = controller().allHintWidget().size();
+        ASSERT_TRUE(h.Tap("HintBtn"));
+        h.StepSeconds(0.3f);
+        EXPECT_EQ(engine::Harness::Find("TipPanel") != nullptr, c.asksNextTime);
+        EXPECT_EQ(UserData::Money(), c.asksNextTime ? balance : balance - 60);
+        EXPECT_EQ(controller().allHintWidget().size(), c.asksNextTime ? hints : hints + 1);
+    }
+}
+
+// The guide's hints are free: pressing the hint button there asks nothing.
+TEST_F(ChallengeHintAsk, TheGuidesFreeHintAsksNothing) {
+    Keys::ChallengeGameRefreshDontTip.Set(0);
+    Open();
+    ASSERT_TRUE(controller().isGuideState());
+    const size_t hints = controller().allHintWidget().size();
+    ASSERT_TRUE(h.Tap("HintBtn"));
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(engine::Harness::Find("TipPanel"), nullptr);
+    EXPECT_EQ(controller().allHintWidget().size(), hints + 1);
+    EXPECT_EQ(UserData::Money(), 100);
 }
 
 }  // namespace

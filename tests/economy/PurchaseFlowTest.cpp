@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/UserData.h"
+#include "economy/ApplicationStart.h"
 #include "economy/CoinPacks.h"
 #include "economy/IapRow.h"
 #include "economy/IapStrategy.h"
@@ -137,6 +138,23 @@ TEST_F(PurchaseFlow, AnAnswerAfterASceneChangeStillPaysOnce) {
     engine::SceneManager::LoadScene("GrassTheme");
     harness.StepSeconds(0.2f);
     engine::SceneManager::LoadScene("Main");
+    harness.StepSeconds(2);
+    EXPECT_EQ(UserData::Money(), 100 + 800);
+}
+
+// A scene may bring its own copy of the purchase objects, as an editor would place them: the first
+// of the run keeps answering, and the copies remove themselves before they can listen or pay.
+TEST_F(PurchaseFlow, CopiesOfThePurchaseObjectsMadeLaterNeverPayASecondTime) {
+    PaymentController& first = PaymentController::Get();
+    engine::Ref<engine::GameObject> startCopy(engine::GameObject::Create("ApplicationStart"));
+    startCopy->AddComponent<ApplicationStart>();
+    engine::Ref<engine::GameObject> controllerCopy(engine::GameObject::Create("PaymentController"));
+    controllerCopy->AddComponent<PaymentController>();
+    harness.StepFrames(1);
+    EXPECT_EQ(PaymentController::Instance(), &first);
+    EXPECT_FALSE(startCopy);
+    EXPECT_FALSE(controllerCopy);
+    Buy(Pack(1));
     harness.StepSeconds(2);
     EXPECT_EQ(UserData::Money(), 100 + 800);
 }

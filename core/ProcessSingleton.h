@@ -1,5 +1,6 @@
 #pragma once
-// The objects that live for the whole process (the scene curtain, the challenge star holder). Unlike
+// The objects that live for the whole process (the scene curtain, the sound manager, the purchase
+// and ad objects). Unlike
 // MonoSingleton, where the newest copy is the instance, here the first copy of the run is: it
 // survives every scene change, and a copy that a later scene brings removes its object as it wakes,
 // so nothing is counted, credited or played twice. Instance() reads nullptr once the first copy is
@@ -17,6 +18,8 @@ class ProcessSingleton : public engine::Behaviour {
     // False when another copy is live: this one's object is on its way out.
     bool ClaimInstance() {
         if (T* live = Instance(); live && live != this) {
+            // Switched off first, so nothing under it wakes and acts before the object is gone.
+            this->gameObject()->SetActive(false);
             engine::Destroy(this->gameObject());
             return false;
         }
