@@ -177,6 +177,8 @@ TEST_F(PaidTurn, ARefreshGivesBackTheSpecialBlocksOfTheDiscardedPieces) {
     UserData::SetMoney(100);
 
     ASSERT_TRUE(h.Tap("RefreshBtn"));
+    h.StepSeconds(0.3f);
+    ASSERT_TRUE(h.Tap("TipPanel/Frame/OkButton"));  // the refresh asks first
     h.StepSeconds(0.6f);
     ASSERT_EQ(b.widgets.size(), 3u);
     EXPECT_EQ(state.HeartBlockGenerateNum, SpecialBlocksInTray().first);
