@@ -148,6 +148,13 @@ void AllTextManager::OnBackKey() {
 }
 
 bool AllTextManager::HideShownPanel() {
+    // The purchase and unlock panels close as their close buttons do, disarming the power-up.
+    for (engine::Ref<engine::GameObject>* panel : {&PowerPurchasePanel, &UnlockOnLevelPanel}) {
+        if (!Shown(*panel)) continue;
+        ClearArmed();
+        (*panel)->SetActive(false);
+        return true;
+    }
     if (!Shown(CoinsNotEnoughPanel)) return false;
     CoinsNotEnoughPanel->SetActive(false);
     return true;

@@ -11,12 +11,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/Singleton.h"
+#include "economy/PowerUp.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 
 class AllTextManager : public MonoSingleton<AllTextManager> {
@@ -31,10 +35,36 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     int32_t TaajBlockBrokenNum = 0;
     bool IsStarted = false;
     bool iswinSound = false;
-    // The armed power-up; at most one is set.
+    // The armed power-up; at most one is set. A power-up can be armed without its stock having been
+    // taken (locked, or none left, while its panel shows); only a taken one is given back or breaks.
     bool IsBombUse = false;
     bool IsDirectionUse = false;
     bool IsHammerUse = false;
+
+    // The power-ups' panels: the purchase offer, the notice of the level that unlocks it.
+    engine::Ref<engine::GameObject> PowerPurchasePanel;
+    engine::Ref<engine::GameObject> UnlockOnLevelPanel;
+    // What a power-up's tap plays where the block was, under ParticleParent; each may be absent.
+    const engine::Template* HammerParticle = nullptr;
+    const engine::Template* DirectionParticle = nullptr;
+    const engine::Template* BombParticle = nullptr;
+    engine::Ref<engine::GameObject> ParticleParent;
+
+    // The power-up buttons: give back an armed power-up whose stock was taken, arm this one and take
+    // one from its stock, or show why not (the unlock notice, the purchase offer).
+    void HammerPowerClick();
+    void DirectionPowerClick();
+    void BombPowerClick();
+    // The armed power-up, hammer before direction before bomb when several flags are set.
+    std::optional<PowerUp> Armed() const;
+    // The power-up a tap on a board block uses: the armed one, whose stock is taken now if arming
+    // could not (it was bought or won by a video since); it is disarmed. Nothing when none is armed,
+    // or it is still locked or out of stock, and then the flags stay as they are.
+    std::optional<PowerUp> TakeArmedForTap();
+    // Clears the three flags; nothing is given back (the panels' close buttons).
+    void ClearArmed();
+    // The power-up's effect at a world position.
+    void PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition);
 
     // Set by the scene; each may be absent.
     engine::Ref<engine::Text> TopHeartNumText;
@@ -64,7 +94,8 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     // The back key on the board when no dialog took it: a panel that is showing is hidden, else the
     // exit prompt opens or closes.
     void OnBackKey();
-    // Hides the panel the back key closes first (the not-enough-coins notice); false when none shows.
+    // Hides the panel the back key closes first: the purchase offer, else the unlock notice (both
+    // disarm, as their close buttons do), else the not-enough-coins notice; false when none shows.
     bool HideShownPanel();
 
     // A new game on the same board: target not started, no turn bought, all four counts 0.
@@ -87,10 +118,16 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void ShowTargets();
     void ShowTurnButtons();
+    void Arm(PowerUp powerUp);
+    // Gives an armed power-up whose stock was taken back to it, and disarms.
+    void GiveBackArmed();
+    bool& FlagOf(PowerUp powerUp);
 
     bool won_ = false;
+    bool armedTaken_ = false;  // the armed power-up's stock has been taken
 };

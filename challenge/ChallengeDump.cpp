@@ -43,6 +43,7 @@ nlohmann::json ChallengeDump(const ChallengeRound& round, std::span<const engine
                                 {"inTray", std::find(tray.begin(), tray.end(), i) != tray.end()},
                                 {"onBoard", piece.onBoard()},
                                 {"coverWoods", covered},
+                                {"solution", {piece.solution.row, piece.solution.column}},
                                 {"hinted", piece.hinted}};
         if (i < trayRects.size()) {
             const engine::Rect& r = trayRects[i];

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "board/AllTextManager.h"
 #include "board/GameDataSave.h"
 #include "core/Keys.h"
 #include "economy/LoseDialog.h"
@@ -56,16 +58,45 @@ TEST_F(ExitPrompt, TheBackKeyOpensAndClosesItAndNoStays) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SandTheme");
 }
 
-// A notice on the board goes first; the prompt comes with the next press.
-TEST_F(ExitPrompt, TheBackKeyHidesAShownNoticeFirst) {
+struct PanelCase {
+    const char* name;
+    engine::Ref<GameObject> AllTextManager::*panel;
+    bool disarms;
+};
+void PrintTo(const PanelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExitPromptPanels : public ExitPrompt, public ::testing::WithParamInterface<PanelCase> {};
+
+// A panel on the board goes first, closed as its close button would (the power-up ones disarm);
+// the prompt comes with the next press.
+TEST_P(ExitPromptPanels, TheBackKeyHidesAShownPanelFirst) {
+    const PanelCase c = GetParam();
     Load(2);
-    AllTextManager::Instance()->CoinsNotEnoughPanel->SetActive(true);
+    AllTextManager& state = *AllTextManager::Instance();
+    GameObject* panel = (state.*c.panel).Get();
+    if (!panel) {
+        // The scene may build the power-up panels later; this board stands one in.
+        panel = GameObject::Create(c.name);
+        state.*c.panel = panel;
+    }
+    state.IsHammerUse = true;
+    panel->SetActive(true);
     BackKey();
-    EXPECT_FALSE(Shown("CoinsNotEnoughPanel"));
+    EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(Shown("ExitScreen"));
+    EXPECT_EQ(state.IsHammerUse, !c.disarms);
     BackKey();
     EXPECT_TRUE(Shown("ExitScreen"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, ExitPromptPanels,
+    ::testing::Values(PanelCase{"PowerPurchasePanel", &AllTextManager::PowerPurchasePanel, true},
+                      PanelCase{"UnlockOnLevelPanel", &AllTextManager::UnlockOnLevelPanel, true},
+                      PanelCase{"CoinsNotEnoughPanel", &AllTextManager::CoinsNotEnoughPanel, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The lose dialog is the screen of a finished game: the key does not open the prompt over it.
 TEST_F(ExitPrompt, TheBackKeyDoesNothingOverTheLoseDialog) {
