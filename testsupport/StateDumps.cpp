@@ -15,9 +15,12 @@ void RegisterStateDumps() {
     engine::ScriptDump::AddSection("level", LevelDump);
     engine::ScriptDump::AddSection("challenge", [] {
         const Level::LevelController* controller = Level::LevelController::Instance();
-        return controller && controller->round()
-                   ? Level::ChallengeDump(*controller->round(), controller->TrayRects())
-                   : nlohmann::json();
+        if (!controller || !controller->round()) return nlohmann::json();
+        const std::vector<engine::Rect> trayRects = controller->TrayRects();
+        const std::vector<engine::Vec2> anchors = controller->AnchorPositions();
+        return Level::ChallengeDump(
+            *controller->round(),
+            {.trayRects = trayRects, .anchors = anchors, .figureRect = controller->FigureRect()});
     });
     engine::ScriptDump::AddSection("wallet", WalletDump);
     engine::ScriptDump::AddSection("ads", AdsDump);
