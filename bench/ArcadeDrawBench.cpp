@@ -7,7 +7,8 @@
 // The software renderer keeps the layers that did not change since the last frame, so a still frame
 // is cheaper than one in play. The third argument says what changes every frame: nothing (a board
 // waiting for the player), one block of the bottom row appearing and going (the kept layers end just
-// under it), or the whole board moving (a shake: nothing can be kept).
+// under it), the whole board moving (a shake: nothing can be kept), or a dialog's dimmer fading in over
+// the still board (its alpha changes every frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -48,11 +49,12 @@ void Label(GameObject* parent, Vec2 at, const std::string& text, float size) {
     t->outlineWidth(4);
 }
 
-enum Change { kNothing, kOneBlock, kWholeBoard };
+enum Change { kNothing, kOneBlock, kWholeBoard, kDimmerFading };
 
 struct ArcadeFrame {
     GameObject* board = nullptr;
     GameObject* firstBlock = nullptr;
+    Image* dimmer = nullptr;
 };
 
 ArcadeFrame BuildArcadeFrame() {
@@ -64,11 +66,14 @@ ArcadeFrame BuildArcadeFrame() {
     Sprite("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
     GameObject* board = Sprite("Board", canvas, {0, 100}, {1000, 1000}, theme + "Board");
     frame.board = board;
+    // As on the game's board: the empty cells are made first, the blocks placed on them come after.
+    auto cellAt = [](int row, int col) { return Vec2{(col - 4.5f) * 94, (row - 4.5f) * 94}; };
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col)
+            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell");
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
-            const Vec2 at{(col - 4.5f) * 94, (row - 4.5f) * 94};
-            Sprite("Cell", board, at, {94, 94}, theme + "Cell");
-            GameObject* block = Sprite("Block", board, at, {94, 94}, theme + "Block");
+            GameObject* block = Sprite("Block", board, cellAt(row, col), {94, 94}, theme + "Block");
             if (!frame.firstBlock) frame.firstBlock = block;
             if ((row * 10 + col) % 17 == 0) Sprite("Mark", block, {0, 0}, {60, 60}, theme + "Heart");
         }
@@ -82,6 +87,9 @@ ArcadeFrame BuildArcadeFrame() {
     for (int i = 0; i < 3; ++i)
         Sprite("RoundButton", canvas, {(i - 1) * 200.0f, -860}, {140, 140}, "Sprites/UI/Buttons/WoodRound");
     Sprite("Pause", canvas, {-440, 860}, {96, 96}, "Sprites/Icons/Pause");
+    GameObject* dimmer = Sprite("Dimmer", canvas, {0, 0}, {1080, 1920}, "Sprites/Dialog/Dim");
+    frame.dimmer = dimmer->GetComponent<Image>();
+    dimmer->SetActive(false);
     return frame;
 }
 
@@ -107,6 +115,10 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
             if (change == kOneBlock) frame.firstBlock->SetActive(tick % 2 == 0);
             if (change == kWholeBoard)
                 frame.board->rectTransform().anchoredPosition({(tick % 2) * 4.0f, 100});
+            if (change == kDimmerFading) {
+                frame.dimmer->gameObject()->SetActive(true);
+                frame.dimmer->color({1, 1, 1, 0.1f + static_cast<float>(tick % 9) * 0.1f});
+            }
             list.Build(world);
             drawer.Draw(list);
             drawer.EndFrame();
@@ -118,8 +130,8 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcadeFrameDrawSoftware)
     ->ArgNames({"width", "height", "change"})
-    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard}})
-    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard}})
+    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading}})
+    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

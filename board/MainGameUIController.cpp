@@ -46,6 +46,15 @@ void MainGameUIController::OnDestroy() {
         UserData::MoneyChengeEvt.Remove(UserData::MoneyEvt(this, &MainGameUIController::UpdateCoin));
 }
 
+// A player who minimises the window mid-game comes back to the pause window, not to a board that
+// was left running. Over another dialog, during a scene change or once the game has ended, there
+// is nothing to pause.
+void MainGameUIController::OnApplicationPause(bool paused) {
+    if (!paused || Dialog::HasDialogShowing() || LoadSceneUtil::IsLoading()) return;
+    const MainGameController* board = MainGameController::Instance();
+    if (board && board->curState == GameState::None) PauseDialog::ShowDialog();
+}
+
 void MainGameUIController::UpdateScore(int32_t currentScore, int32_t higherScore) {
     if (currentScoreText) currentScoreText->text(std::to_string(currentScore));
     if (highterScoreText) highterScoreText->text(std::to_string(higherScore));

@@ -1,6 +1,7 @@
 #pragma once
 // The arcade screen around the board: score, best score and coin balance, the refresh button, the
 // three tray slot holders, the board-size emblem, and the shake of the board after a big clear.
+// Minimising the window during a game opens the pause window.
 #include <array>
 #include <cstdint>
 
@@ -43,6 +44,7 @@ class MainGameUIController : public MonoSingleton<MainGameUIController> {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
   private:
     bool subscribed_ = false;

@@ -27,11 +27,13 @@
 #include "content/Layout.h"
 #include "content/LevelTargets.h"
 #include "core/UserData.h"
+#include "economy/FBAds.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/IapRow.h"
 #include "economy/LoseDialog.h"
 #include "economy/ShopDialog.h"
 #include "engine/Button.h"
+#include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -394,6 +396,8 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<PauseDialog>(built);
     dialog->continueButton = built.button("Continue");
+    // The key that paused the game resumes it.
+    dialog->continueButton->gameObject()->AddComponent<engine::ButtonShortcut>();
     dialog->retryButton = built.button("Retry");
     dialog->homeButton = built.button("Home");
     dialog->backButton = built.button("Close");
@@ -422,6 +426,9 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     };
     dialog->resetGame = [] {
         if (MainGameController* board = MainGameController::Instance()) board->ResetGame();
+    };
+    dialog->showInterstitial = [] {
+        if (FBAds* ads = FBAds::Instance()) ads->ShowInterstitial();
     };
     return std::move(built.root);
 }

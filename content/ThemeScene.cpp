@@ -17,6 +17,7 @@
 #include "content/SceneFlow.h"
 #include "economy/ShopDialog.h"
 #include "engine/Button.h"
+#include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -94,8 +95,9 @@ GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
                                            .fontSize = 54,
                                            .align = engine::Text::Align::Left});
 
-    // The pause button below the best score.
+    // The pause button below the best score; P presses it (Esc is the board's back key).
     screen.pauseButton = AddButton(bar, content::RoundButton("PauseButton", {-440, -62}, "Pause", 104));
+    screen.pauseButton->gameObject()->AddComponent<engine::ButtonShortcut>();
 
     // The board-size emblem above the running score in the middle.
     GameObject* emblem = Make("MidImage", bar, {0, 80}, {110, 110});

@@ -12,11 +12,11 @@ struct KeyNaming {
 };
 // The first name of each key is the one recordings write.
 constexpr KeyNaming kNames[] = {
-    {Key::Back, "back"},   {Key::Enter, "enter"},  {Key::Space, "space"}, {Key::Tab, "tab"},
-    {Key::Left, "left"},   {Key::Right, "right"},  {Key::Up, "up"},       {Key::Down, "down"},
-    {Key::W, "w"},         {Key::A, "a"},          {Key::S, "s"},         {Key::D, "d"},
-    {Key::Digit1, "1"},    {Key::Digit2, "2"},     {Key::Digit3, "3"},    {Key::Back, "esc"},
-    {Key::Back, "escape"}, {Key::Enter, "return"},
+    {Key::Back, "back"}, {Key::Enter, "enter"}, {Key::Space, "space"},  {Key::Tab, "tab"},
+    {Key::Left, "left"}, {Key::Right, "right"}, {Key::Up, "up"},        {Key::Down, "down"},
+    {Key::W, "w"},       {Key::A, "a"},         {Key::S, "s"},          {Key::D, "d"},
+    {Key::Digit1, "1"},  {Key::Digit2, "2"},    {Key::Digit3, "3"},     {Key::Pause, "p"},
+    {Key::Back, "esc"},  {Key::Back, "escape"}, {Key::Enter, "return"}, {Key::Pause, "pause"},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   release                 finger 0 up where it last was
 //   drag FROM TO SECONDS    press at FROM, move to TO over SECONDS, release; FROM and TO are an
 //                           object name or path, or a layout point written X,Y
-//   key NAME                a key: back, enter, space, tab, left, right, up, down, w, a, s, d, 1, 2, 3
+//   key NAME                a key: back, enter, space, tab, left, right, up, down, w, a, s, d, 1, 2, 3, p
 //   seed N                  reseeds the random source (at the top of a script: the run's seed)
 //   scene NAME              loads a scene (at the top of a script: the run's first scene)
 //   screenshot PATH         the next drawn frame as a PNG

@@ -49,6 +49,9 @@ std::optional<Key> GameKey(SDL_Keycode sym) {
         case SDLK_3:
         case SDLK_KP_3:
             return Key::Digit3;
+        case SDLK_p:
+        case SDLK_PAUSE:
+            return Key::Pause;
         default:
             return std::nullopt;
     }

@@ -226,13 +226,19 @@ void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
 }
 
 bool SdlLoop::WaitWhileMinimised(Impl& s, World& world) {
-    while (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
-        s.resumed = true;
+    if (!(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED)) return true;
+    s.resumed = true;
+    // The sound stops too: mixing music nobody hears is work, and the game is paused under its
+    // pause window anyway. (No-op when no sound device is open.)
+    SDL_PauseAudio(1);
+    bool open = true;
+    while (open && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED)) {
         SDL_Event e;
-        if (!SDL_WaitEvent(&e)) return true;
-        if (!s.input->Handle(e, world)) return false;
+        if (!SDL_WaitEvent(&e)) break;
+        open = s.input->Handle(e, world);
     }
-    return true;
+    SDL_PauseAudio(0);
+    return open;
 }
 
 void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>& beforeFrame) {

@@ -85,7 +85,7 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer) {
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
@@ -161,6 +161,7 @@ bool SdlRenderer::CoversCanvas(const DrawList& list) {
 void SdlRenderer::EndFrame() {
     sprites_.EndFrame();
     texts_.EndFrame();
+    solids_.EndFrame();
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
@@ -169,8 +170,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     Rect area = cmd.rect;
     Mesh mesh;
     if (!cmd.sprite) {  // a plain rectangle of the colour
-        mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
-        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        DrawFlat(cmd, area, color);
         return;
     }
     const Vec2 natural = sprites_.NaturalSize(*cmd.sprite);
@@ -191,9 +191,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         auto channel = [&](int shift, Uint8 tint) {
             return static_cast<Uint8>((((*flat >> shift) & 0xff) * tint + 127) / 255);
         };
-        mesh.Quad(map, area, {{0, 0}, {1, 1}},
-                  {channel(16, color.r), channel(8, color.g), channel(0, color.b), channel(24, color.a)});
-        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        DrawFlat(cmd, area,
+                 {channel(16, color.r), channel(8, color.g), channel(0, color.b), channel(24, color.a)});
         return;
     }
     // Sliced SVGs are rasterised at their own proportions, so the corners keep their shape;
@@ -252,6 +251,39 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
     mesh.AddTo(calls_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
+    const Mapping map{cmd.world};
+    Mesh mesh;
+    const bool upright = map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
+    SDL_Texture* tile = sprites_.exactSizes() && upright
+                            ? solids_.Get(static_cast<unsigned>(color.r) << 16 |
+                                          static_cast<unsigned>(color.g) << 8 | color.b)
+                            : nullptr;
+    if (!tile) {
+        mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
+        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (color.a == 0) return;  // blends nothing
+    // The pixels SDL's software renderer would fill for this rectangle: its corner and size, each
+    // truncated. Tiles cover exactly those, so only the blending's arithmetic changes, never the area.
+    const SDL_FPoint a = map({area.min.x, area.max.y}), b = map({area.max.x, area.min.y});
+    const int left = static_cast<int>(a.x), top = static_cast<int>(a.y);
+    const int width = std::max(static_cast<int>(b.x - a.x), 1),
+              height = std::max(static_cast<int>(b.y - a.y), 1);
+    constexpr int kTile = SolidTiles::kSize;
+    const SDL_Color alphaOnly{255, 255, 255, color.a};  // the tile carries the colour
+    for (int y = 0; y < height; y += kTile)
+        for (int x = 0; x < width; x += kTile) {
+            const int w = std::min(kTile, width - x), h = std::min(kTile, height - y);
+            const SDL_FPoint from{static_cast<float>(left + x), static_cast<float>(top + y)};
+            mesh.PixelQuad(from, {from.x + static_cast<float>(w), from.y + static_cast<float>(h)},
+                           {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
+                           alphaOnly);
+        }
+    mesh.AddTo(calls_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {

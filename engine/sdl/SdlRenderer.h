@@ -7,8 +7,11 @@
 // the software renderer the layers that did not change since the last frame come from CanvasCache.
 #include <memory>
 
+#include "engine/RectTransform.h"
+
 #include "engine/sdl/CanvasCache.h"
 #include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/SolidTiles.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
 
@@ -43,11 +46,14 @@ class SdlRenderer {
     // Whether the first command is an opaque backdrop over the whole canvas.
     bool CoversCanvas(const DrawList& list);
     void DrawSprite(const DrawCommand& cmd);
+    // A rectangle of one colour (straight RGBA), in the command's own space.
+    void DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color);
     void DrawText(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    SolidTiles solids_;
     // The frame being drawn and the one before, which the cache compares it with.
     DrawCalls calls_, previousCalls_;
     std::unique_ptr<CanvasCache> canvasCache_;  // software renderer only

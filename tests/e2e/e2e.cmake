@@ -52,14 +52,20 @@ add_test(NAME e2e.MusicThroughSdl
 set_tests_properties(e2e.MusicThroughSdl PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
 
 # The Arcade bot through the binary: whole games on both board sizes, every landing checked
-# against the board's invariants (a broken one fails the run with its name).
+# against the board's invariants (a broken one fails the run with its name). Sanitized builds play
+# fewer games: what they look for shows in the first few, and each game there costs ten times as much.
+if(BP_SANITIZE)
+    set(bp_autoplay_games 8)
+else()
+    set(bp_autoplay_games 25)
+endif()
 foreach(scene IN ITEMS SandTheme GrassTheme)
     add_test(NAME e2e.Autoplay.${scene}
              COMMAND bash -c "set -euo pipefail
                               rm -rf data-autoplay-${scene}
                               '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-autoplay-${scene} --scene ${scene} \
-                                  --autoplay 25 --seed 7 > autoplay-${scene}.txt
-                              grep -q '^game 25: score' autoplay-${scene}.txt
+                                  --autoplay ${bp_autoplay_games} --seed 7 > autoplay-${scene}.txt
+                              grep -q '^game ${bp_autoplay_games}: score' autoplay-${scene}.txt
                               grep -q 'placements per second' autoplay-${scene}.txt"
              WORKING_DIRECTORY ${BP_E2E_DIR})
     set_tests_properties(e2e.Autoplay.${scene} PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 300)
@@ -143,6 +149,7 @@ add_test(NAME e2e.FreshStartWalkthrough
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_home_again.png walk_exit.png
                           grep -q '\"scene\": \"GrassTheme\"' walk_placed.json
                           grep -q '\"score\": 3,' walk_placed.json
+                          grep -q '\"showing\": true' walk_interstitial.json
                           grep -q '\"scene\": \"Main\"' walk_exit.json
                           test ! -e walk_after_exit.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})

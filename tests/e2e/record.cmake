@@ -17,3 +17,10 @@ add_test(NAME e2e.WindowRemembersItsPlaceAndTogglesFullscreen
          WORKING_DIRECTORY ${BP_E2E_DIR})
 set_tests_properties(e2e.WindowRemembersItsPlaceAndTogglesFullscreen
                      PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL ON)
+
+# Minimised mid-game, the board comes back paused and the game used no CPU while away.
+add_test(NAME e2e.MinimisedGamePausesAndSleeps
+         COMMAND bash -c "ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" bash '${CMAKE_CURRENT_LIST_DIR}/window_minimise.sh' '$<TARGET_FILE:blockpuzzle>'"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.MinimisedGamePausesAndSleeps
+                     PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL ON)

@@ -72,7 +72,7 @@ TEST(ScriptParse, NamesEveryKeyTheGameReads) {
         {"return", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab},     {"left", Key::Left},
         {"right", Key::Right},  {"up", Key::Up},       {"down", Key::Down},   {"w", Key::W},
         {"A", Key::A},          {"s", Key::S},         {"d", Key::D},         {"1", Key::Digit1},
-        {"2", Key::Digit2},     {"3", Key::Digit3},
+        {"2", Key::Digit2},     {"3", Key::Digit3},    {"p", Key::Pause},     {"Pause", Key::Pause},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScriptLine(std::string("key ") + c.name, 1);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A board game minimised under Xvfb: it comes back under the pause window, and while the window is
+# away the game uses no CPU at all. There is no window manager here, so the window is unmapped and
+# mapped again the way a window manager iconifies and restores it (SDL reports that as minimised
+# and restored). Skipped (77) where Xvfb or xdotool is missing.
+set -euo pipefail
+game=$1
+command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+rm -rf minimise-data minimise.json
+display=:$((600 + RANDOM % 300))
+Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+
+# Three seconds of play; the time away is no play time, so the dump comes after the return.
+printf 'wait 3\ndump minimise.json\nquit\n' > minimise-script.txt
+"$game" --data-dir minimise-data --scene SandTheme --script minimise-script.txt 2> /dev/null &
+run=$!
+window=$(timeout 20 xdotool search --sync --name "Block Puzzle" | head -n 1)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$run/stat"; }
+sleep 0.8
+xdotool windowunmap "$window"
+sleep 0.3
+before=$(cpu_ticks)
+sleep 1.5
+after=$(cpu_ticks)
+xdotool windowmap "$window"
+wait "$run"
+
+# Clock ticks are hundredths of a second: two at most in a second and a half away.
+used=$((after - before))
+[ "$used" -le 2 ] || { echo "the minimised game used $used clock ticks of CPU"; exit 1; }
+grep -q '"PauseDialog(Clone)"' minimise.json || { echo "no pause window after the return"; exit 1; }
+grep -q '"curState": 0' minimise.json
