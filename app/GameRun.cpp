@@ -11,6 +11,7 @@
 #include "challenge/LevelController.h"
 #include "content/Content.h"
 #include "content/LevelStart.h"
+#include "content/SceneFlow.h"
 #include "content/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -200,7 +201,7 @@ int RunGame(const RunOptions& options, const char* argv0) {
 
     // The first scene is built by a frame of no length, so the first frame drawn already shows it.
     if (o.challenge) Level::LevelController::levelToOpen = *o.challenge;
-    engine::SceneManager::LoadScene(scene);
+    content::LoadFirstScene(scene);
     if (engine::StoredSettings::MemoryOnlyReason()) content::ShowStorageNotice();
     world.Step(0);
     if (sdl) {

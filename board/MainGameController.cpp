@@ -18,6 +18,7 @@
 #include "board/MainGameUIController.h"
 #include "board/PlacementFeedback.h"
 #include "board/PlacementRules.h"
+#include "board/PowerUpRules.h"
 #include "board/ScoreRules.h"
 #include "board/ThemeNumber.h"
 #include "board/WidgetShadow.h"
@@ -341,6 +342,11 @@ void MainGameController::RemoveBlock(BurloBlock& block) {
         return;
     }
     allBlock.erase(found);
+}
+
+void MainGameController::ReleaseCell(CellCoord cell) {
+    ::ReleaseCell(grid, cell);
+    if (Wood* wood = WoodAt(cell)) wood->type = WoodType::Empty;
 }
 
 // ---- Previews ----

@@ -31,6 +31,12 @@ void ChallengeDialog::OnButtonClick() {
     Close();
 }
 
+bool ChallengeDialog::OnKey(engine::Key key) {
+    if (key != engine::Key::Back) return false;
+    OnButtonClick();
+    return true;
+}
+
 void ChallengeDialog::Close() {
     if (closing_) return;
     closing_ = true;

@@ -2,17 +2,19 @@
 // The small popups of the home screen's challenge button ("LockChallengeDialog",
 // "CompleteChallengeDialog"): a plain panel, not a dialog of the dialog stack. Its frame pops open
 // from nothing when it becomes active; its one button closes it, shrinking the frame away before the
-// popup destroys itself. Its score text, when the template has one, shows the best arcade score, the
-// number the lock asks the player to raise.
+// popup destroys itself; the back key does what the button does, and goes no further, so the home
+// screen behind does not also take it for a request to leave. Its score text, when the template has one,
+// shows the best arcade score, the number the lock asks the player to raise.
 #include <string_view>
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
-class ChallengeDialog : public engine::Behaviour {
+class ChallengeDialog : public engine::Behaviour, public engine::IKeyHandler {
   public:
     // The popups' template names under "Dialog/".
     static constexpr std::string_view kLockPopup = "LockChallengeDialog";          // not unlocked yet
@@ -28,6 +30,7 @@ class ChallengeDialog : public engine::Behaviour {
     bool isClosing() const { return closing_; }
     // The button's click: closes the popup with its sound.
     void OnButtonClick();
+    bool OnKey(engine::Key key) override;
 
   protected:
     void OnEnable() override;

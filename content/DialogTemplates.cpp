@@ -27,6 +27,7 @@
 #include "content/Layout.h"
 #include "content/LevelTargets.h"
 #include "core/UserData.h"
+#include "economy/FBAds.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/IapRow.h"
 #include "economy/LoseDialog.h"
@@ -425,6 +426,9 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
     };
     dialog->resetGame = [] {
         if (MainGameController* board = MainGameController::Instance()) board->ResetGame();
+    };
+    dialog->showInterstitial = [] {
+        if (FBAds* ads = FBAds::Instance()) ads->ShowInterstitial();
     };
     return std::move(built.root);
 }

@@ -14,7 +14,9 @@
 #include "screens/Dialog.h"
 #include "screens/DontDestroyLoader.h"
 #include "screens/GameController.h"
+#include "screens/HomeStart.h"
 #include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 
 namespace content {
 namespace {
@@ -67,6 +69,11 @@ void RegisterSceneChangeCleanup() {
         Dialog::ClearAllDialogs();
         ObjectPool::Instance().ClearPool();
     });
+}
+
+void LoadFirstScene(std::string_view scene) {
+    if (scene != SceneNames::Main) HomeStart::StartUp();
+    engine::SceneManager::LoadScene(scene);
 }
 
 }  // namespace content

@@ -5,7 +5,7 @@
 #include "core/ObjectPool.h"
 #include "platform/Reg.h"
 
-void HomeStart::Awake() {
+void HomeStart::StartUp() {
     IPlatformAPI& platform = Core::Reg::PlatformAPI();
     platform.Initialize();
     platform.HidePlatformSplash();

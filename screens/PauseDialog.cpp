@@ -68,6 +68,7 @@ void PauseDialog::Continue() {
 void PauseDialog::Retry() {
     if (acted_) return;
     acted_ = true;
+    if (showInterstitial) showInterstitial();
     SoundManager::NormalButtonClick();
     if (reportGameOver) reportGameOver();
     if (cancelGameEnd) cancelGameEnd();
@@ -78,6 +79,7 @@ void PauseDialog::Retry() {
 void PauseDialog::GoHome() {
     if (acted_) return;
     acted_ = true;
+    if (showInterstitial) showInterstitial();
     SoundManager::NormalButtonClick();
     if (saveGame) saveGame();
     LoadSceneUtil::LoadScene(SceneNames::Main);

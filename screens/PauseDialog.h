@@ -6,6 +6,7 @@
 //
 // Each of continue, retry and home acts once: a second press while the window goes changes nothing.
 // Retry starts the new game once the window has slid away (0.3 s); home saves before the curtain.
+// Both first ask for an interstitial ad, which plays over whatever comes next.
 #include <functional>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class PauseDialog : public Dialog {
     std::function<void()> reportGameOver;  // the game counts as over for the platform
     std::function<void()> cancelGameEnd;   // a game end counting down must not reach the new game
     std::function<void()> resetGame;       // a new game on the same board
+    // Leaving the game (retry or home) is where an interstitial ad plays; the ads live above the
+    // screens, so the template connects it.
+    std::function<void()> showInterstitial;
 
     void Show() override;
     void InitSetting();

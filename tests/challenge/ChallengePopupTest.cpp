@@ -125,6 +125,38 @@ TEST_F(ChallengePopupTest, ItsButtonShrinksThePopupAwayAndThenDestroysIt) {
     }
 }
 
+// The back key closes a popup as its button does; the home screen behind takes only the next one.
+TEST_F(ChallengePopupTest, TheBackKeyClosesThePopupBeforeTheHomeScreenSeesIt) {
+    struct Case {
+        int lock;
+        int count;
+        const char* popup;
+    };
+    for (const Case& c : {Case{1, 0, "LockChallengeDialog"}, Case{0, 3, "CompleteChallengeDialog"}}) {
+        SCOPED_TRACE(c.popup);
+        OpenHome();
+        Keys::LockChallenge.Set(c.lock);
+        Keys::ChallengeCount.Set(c.count);
+        ASSERT_TRUE(h.Tap("ChallengeButton"));
+        h.StepSeconds(0.3f);
+        const engine::Ref<engine::GameObject> object(Harness::Find(std::string("Canvas/") + c.popup));
+        ASSERT_TRUE(object);
+        engine::GameObject* exitPrompt = Harness::Find("Canvas")->Find("ExitScreenPopup");
+        ASSERT_NE(exitPrompt, nullptr);
+
+        h.ClearCues();
+        h.Back();
+        EXPECT_TRUE(object->GetComponent<ChallengeDialog>()->isClosing());
+        EXPECT_EQ(h.PlayedCues(), std::vector<std::string>{"button"});
+        EXPECT_FALSE(exitPrompt->activeSelf()) << "the key went no further than the popup";
+        h.StepSeconds(ChallengeDialog::kScaleSeconds + 0.05f);
+        EXPECT_FALSE(object);
+
+        h.Back();
+        EXPECT_TRUE(exitPrompt->activeSelf());
+    }
+}
+
 TEST_F(ChallengePopupTest, ThePopupOfAFinishedDayCarriesNoScore) {
     OpenHome();
     Keys::LockChallenge.Set(0);

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/SceneFlow.h"
 #include "core/Keys.h"
 #include "core/ObjectPool.h"
+#include "engine/AndroidInterop.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
+#include "platform/AdSdk.h"
+#include "platform/desktop/DesktopInterop.h"
 #include "screens/LoadSceneUtil.h"
+#include "screens/SceneNames.h"
 #include "tests/screens/HomeScene.h"
 
 namespace Keys = Core::Keys;
@@ -84,6 +89,40 @@ TEST_F(HomeStartTest, ANewDayGivesTheChallengeButtonTodaysThreeBack) {
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(*challengeLoads, 1);
     EXPECT_EQ(ActiveScene(), "Game");
+}
+
+// A run started on any other scene gets the home screen's start-up once, before that scene is
+// built; a run started at home gets it once, from the home screen itself.
+TEST_F(HomeStartTest, EveryFirstSceneStartsThePlatformOnceAndStoresTheFirstRunValues) {
+    for (std::string_view scene : SceneNames::kBuildList) {
+        SCOPED_TRACE(std::string(scene));
+        engine::StoredSettings::OpenInMemory();
+        platform.calls.clear();
+        ObjectPool::Instance().pool["block"];
+        content::LoadFirstScene(scene);
+        h.StepFrames(1);
+        EXPECT_EQ(ActiveScene(), scene);
+        EXPECT_EQ(platform.calls, (std::vector<std::string>{"Initialize", "HidePlatformSplash"}));
+        EXPECT_EQ(Keys::IsFirstGame.Get(), 0);
+        EXPECT_EQ(Keys::LockChallenge.Get(), 1);
+        EXPECT_EQ(Keys::Day.Get(), 9);
+    }
+}
+
+// What the start-up is for: the platform layer is reached, so the store can answer a purchase.
+TEST_F(HomeStartTest, ARunStartedOnABoardReachesThePlatformLayer) {
+    desktop::DesktopInterop::Install(data.path());
+    AndroidAPI api;  // fresh: nothing resolved yet
+    Core::Reg::SetPlatformAPI(&api);
+    ASSERT_FALSE(api.IsResolved(AndroidAPI::Handle::activityClass));
+    content::LoadFirstScene(SceneNames::SandTheme);
+    h.StepFrames(1);
+    for (size_t i = 0; i < AndroidAPI::kHandleCount; ++i)
+        EXPECT_TRUE(api.IsResolved(static_cast<AndroidAPI::Handle>(i)))
+            << AndroidAPI::ShortClassName(static_cast<AndroidAPI::Handle>(i));
+    Core::Reg::SetPlatformAPI(&platform);
+    engine::AndroidInterop::SetBackend(nullptr);
+    ads::AdSdk::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 
 #include "board/GameDataSave.h"
 #include "core/Keys.h"
-#include "platform/Reg.h"
 #include "core/UserData.h"
+#include "engine/AndroidInterop.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "platform/AdSdk.h"
+#include "platform/Reg.h"
+#include "platform/desktop/DesktopInterop.h"
+#include "platform/desktop/PlaceholderVideo.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/SettingDialog.h"
 #include "screens/TipPanel.h"
@@ -150,6 +154,36 @@ TEST_F(PauseDialogTest, HomeSavesTheGameAndTheBestScoreBeforeTheSceneChanges) {
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
     EXPECT_EQ(*homeLoads, 1);
+}
+
+// Leaving the game through the window plays an interstitial ad over what comes next; Continue does not.
+TEST_F(PauseDialogTest, RetryAndHomePlayAnInterstitialAndContinueDoesNot) {
+    desktop::DesktopInterop::Install(data.path());
+    struct Case {
+        const char* button;
+        bool ad;
+        const char* sceneAfter;
+    };
+    for (const Case& c : {Case{"Continue", false, "SandTheme"}, Case{"Retry", true, "SandTheme"},
+                          Case{"Home", true, "Main"}}) {
+        SCOPED_TRACE(c.button);
+        MainGameController& b = PlayOnePiece();
+        h.StepSeconds(0.5f);  // the ad wrapper has its first interstitial loaded
+        Pause();
+        ASSERT_FALSE(desktop::PlaceholderVideo::Showing());
+        ASSERT_TRUE(h.Tap(c.button));
+        h.StepFrames(2);
+        EXPECT_EQ(desktop::PlaceholderVideo::Showing(), c.ad);
+        h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.sceneAfter) << "the ad holds nothing up";
+        if (std::string(c.button) == "Retry") {
+            EXPECT_EQ(b.score, 0);
+        }
+        h.StepSeconds(desktop::PlaceholderVideo::kInterstitialSeconds);
+        EXPECT_FALSE(desktop::PlaceholderVideo::Showing());
+    }
+    engine::AndroidInterop::SetBackend(nullptr);
+    ads::AdSdk::SetBackend(nullptr);
 }
 
 TEST_F(PauseDialogTest, TheSwitchesClickOnlyWhileSoundIsOnAndShowTheirState) {
