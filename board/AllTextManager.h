@@ -6,11 +6,15 @@
 // board stops and the win dialog opens. Arcade has a target of 0, so it is never won.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/Singleton.h"
+#include "economy/PowerUp.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 
 class AllTextManager : public MonoSingleton<AllTextManager> {
@@ -24,10 +28,36 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     int32_t TaajBlockBrokenNum = 0;
     bool IsStarted = false;
     bool iswinSound = false;
-    // The armed power-up; at most one is set.
+    // The armed power-up; at most one is set. A power-up can be armed without its stock having been
+    // taken (locked, or none left, while its panel shows); only a taken one is given back or breaks.
     bool IsBombUse = false;
     bool IsDirectionUse = false;
     bool IsHammerUse = false;
+
+    // The power-ups' panels: the purchase offer, the notice of the level that unlocks it.
+    engine::Ref<engine::GameObject> PowerPurchasePanel;
+    engine::Ref<engine::GameObject> UnlockOnLevelPanel;
+    // What a power-up's tap plays where the block was, under ParticleParent; each may be absent.
+    const engine::Template* HammerParticle = nullptr;
+    const engine::Template* DirectionParticle = nullptr;
+    const engine::Template* BombParticle = nullptr;
+    engine::Ref<engine::GameObject> ParticleParent;
+
+    // The power-up buttons: give back an armed power-up whose stock was taken, arm this one and take
+    // one from its stock, or show why not (the unlock notice, the purchase offer).
+    void HammerPowerClick();
+    void DirectionPowerClick();
+    void BombPowerClick();
+    // The armed power-up, hammer before direction before bomb when several flags are set.
+    std::optional<PowerUp> Armed() const;
+    // The power-up a tap on a board block uses: the armed one, whose stock is taken now if arming
+    // could not (it was bought or won by a video since); it is disarmed. Nothing when none is armed,
+    // or it is still locked or out of stock, and then the flags stay as they are.
+    std::optional<PowerUp> TakeArmedForTap();
+    // Clears the three flags; nothing is given back (the panels' close buttons).
+    void ClearArmed();
+    // The power-up's effect at a world position.
+    void PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition);
 
     // Set by the scene; each may be absent.
     engine::Ref<engine::Text> TopHeartNumText;
@@ -57,9 +87,15 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void ShowTargets();
+    void Arm(PowerUp powerUp);
+    // Gives an armed power-up whose stock was taken back to it, and disarms.
+    void GiveBackArmed();
+    bool& FlagOf(PowerUp powerUp);
 
     bool won_ = false;
+    bool armedTaken_ = false;  // the armed power-up's stock has been taken
 };

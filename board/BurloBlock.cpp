@@ -1,8 +1,13 @@
 #include "board/BurloBlock.h"
 
+#include <algorithm>
+
+#include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
 #include "board/ImageGold.h"
 #include "board/MainGameController.h"
+#include "board/MainGameUIController.h"
+#include "board/PowerUpRules.h"
 #include "board/ThemeNumber.h"
 #include "core/ObjectPool.h"
 #include "engine/Random.h"
@@ -41,6 +46,9 @@ void BurloBlock::Awake() {
 
 void BurloBlock::OnEnable() {
     moveSequence = engine::Sequence::Create();
+    // Taken again from the pool: the fall switched the face's touches off, and a block on the board
+    // must take a power-up's tap.
+    if (bgImage) bgImage->raycastTarget(true);
 }
 
 void BurloBlock::ResetLocation(int32_t newCentreXNum, int32_t newCentreYNum) {
@@ -94,6 +102,12 @@ void BurloBlock::OnPlace() {
 
 void BurloBlock::OnEliminate(const WidgetInfo& info) {
     if (isDestroied || rowNum != info.row || columnNum != info.column) return;
+    LeaveBoard();
+}
+
+// Cleared or broken alike: a heart or crown counts and flies to its counter, the board forgets the
+// block and it falls away.
+void BurloBlock::LeaveBoard() {
     if (ObjectType != BlockTypes::Normal) {
         if (AllTextManager* state = AllTextManager::Instance()) {
             if (ObjectType == BlockTypes::IsTaaj)
@@ -113,6 +127,48 @@ void BurloBlock::Reset() {
     isDestroied = true;
     KillSequence();
     StartFall();
+}
+
+void BurloBlock::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    BlockClick();
+}
+
+bool BurloBlock::OnBoard() const {
+    const MainGameController* board = MainGameController::Instance();
+    if (isDestroied || !board) return false;
+    return std::any_of(board->allBlock.begin(), board->allBlock.end(),
+                       [this](const engine::Ref<BurloBlock>& block) { return block.Get() == this; });
+}
+
+void BurloBlock::BlockClick() {
+    AllTextManager* state = AllTextManager::Instance();
+    if (!state || !OnBoard()) return;
+    if (const std::optional<PowerUp> armed = state->TakeArmedForTap()) BlockClick(*armed);
+}
+
+void BurloBlock::BlockClick(PowerUp powerUp) {
+    MainGameController* board = MainGameController::Instance();
+    if (!board || !OnBoard()) return;
+    if (powerUp == PowerUp::Bomb)
+        SoundManager::BombButtonClick();
+    else
+        SoundManager::HammerButtonClick();
+    MyList.clear();
+    const std::vector<CellCoord> cells = board->BlockCells();
+    for (const size_t i : PowerUpTargets(powerUp, {rowNum, columnNum}, cells))
+        MyList.push_back(board->allBlock[i]);
+    if (AllTextManager* state = AllTextManager::Instance())
+        state->PlayEffect(powerUp, rectTransform().position());
+    if (powerUp == PowerUp::Bomb && board->mainGameUIController) board->mainGameUIController->Shake(0.1f);
+    for (engine::Ref<BurloBlock>& block : MyList)
+        if (block) block->Break();
+    MyList.clear();
+}
+
+// Unlike a cleared line, nothing else empties the cell of a broken block.
+void BurloBlock::Break() {
+    LeaveBoard();
+    if (MainGameController* board = MainGameController::Instance()) board->ReleaseCell({rowNum, columnNum});
 }
 
 void BurloBlock::SendIconToTarget() {

@@ -5,6 +5,10 @@
 // piece. While it is being removed (`isDestroied`) it ignores further clearing announcements, which
 // is what makes a block at the crossing of a cleared row and column act only once.
 //
+// A tap on a block lying on the board is a power-up's target (BlockClick): with one armed and paid
+// for, the block and those the power-up reaches break and fall like cleared ones, counting towards the
+// level's hearts and crowns but giving no score. A tap on a block of a waiting piece does nothing.
+//
 // The scene gives it: the drop shadow as its first child, the face image as its last child, and
 // on heart and crown blocks the four theme marks as the face's children.
 #include <array>
@@ -12,16 +16,18 @@
 #include <vector>
 
 #include "board/EliminateHandler.h"
+#include "economy/PowerUp.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/PointerEvents.h"
 #include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Sequence.h"
 
-class BurloBlock : public engine::Behaviour, public IEliminateHandler {
+class BurloBlock : public engine::Behaviour, public IEliminateHandler, public engine::IPointerClickHandler {
   public:
     enum class BlockTypes : int32_t { IsTaaj = 0, IsHeart = 1, Normal = 2 };
 
@@ -57,6 +63,14 @@ class BurloBlock : public engine::Behaviour, public IEliminateHandler {
     void OnPlace();             // the piece landed
     void OnEliminate(const WidgetInfo& info) override;
     void Reset();  // swept away by a new game
+    // A tap: breaks with the player's armed power-up, which it uses up.
+    void BlockClick();
+    // Breaks with the given power-up as if it were armed, leaving the player's armed one alone (the
+    // lose dialog's continue bombs).
+    void BlockClick(PowerUp powerUp);
+    // The block lies on the board (a landed piece's, not yet broken or cleared).
+    bool OnBoard() const;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
   protected:
     void Awake() override;
@@ -66,4 +80,6 @@ class BurloBlock : public engine::Behaviour, public IEliminateHandler {
     void StartFall();
     void Fall();
     void SendIconToTarget();
+    void LeaveBoard();
+    void Break();  // one block a power-up reached
 };

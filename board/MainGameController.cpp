@@ -18,6 +18,7 @@
 #include "board/MainGameUIController.h"
 #include "board/PlacementFeedback.h"
 #include "board/PlacementRules.h"
+#include "board/PowerUpRules.h"
 #include "board/ScoreRules.h"
 #include "board/ThemeNumber.h"
 #include "board/WidgetShadow.h"
@@ -30,6 +31,7 @@
 #include "economy/LoseDialog.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
 #include "engine/Wiring.h"
 #include "platform/Reg.h"
@@ -277,6 +279,8 @@ bool MainGameController::CombineWidget(BurloWidget& widget, engine::Vec2 positio
 void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered) {
     std::erase_if(sliding_, [widget](const SlidingPiece& p) { return !p.widget || p.widget == widget; });
     if (!widget) return;
+    // The coins of its clears and the beaten best go to the settings in one commit, within this frame.
+    const engine::StoredSettings::Batch settingsTogether;
     for (auto& block : widget->blocks) {
         if (!block) continue;
         block->ResetLocation(cell.column, cell.row);
@@ -338,6 +342,11 @@ void MainGameController::RemoveBlock(BurloBlock& block) {
         return;
     }
     allBlock.erase(found);
+}
+
+void MainGameController::ReleaseCell(CellCoord cell) {
+    ::ReleaseCell(grid, cell);
+    if (Wood* wood = WoodAt(cell)) wood->type = WoodType::Empty;
 }
 
 // ---- Previews ----

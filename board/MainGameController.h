@@ -85,6 +85,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     // coordinates): true when the board took it.
     bool CombineWidget(BurloWidget& widget, engine::Vec2 position);
     void RemoveBlock(BurloBlock& block);
+    // A broken block's cell is empty again: its state, and its row's and column's counts.
+    void ReleaseCell(CellCoord cell);
 
     // The landing preview and the clearing preview.
     bool CombineWidgetShadow(WidgetBase& widget, engine::Vec2 position, WidgetShadow* widgetShadow);

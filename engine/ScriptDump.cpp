@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
@@ -71,6 +73,8 @@ nlohmann::json ScriptDump::Make(World& world) {
         texts[path] = text;
     dump["texts"] = std::move(texts);
     dump["settings"] = Settings();
+    const Button* focused = world.events().focus().focused();
+    dump["focus"] = focused ? nlohmann::json(Harness::PathOf(*focused->gameObject())) : nlohmann::json();
     for (const auto& [name, section] : Sections()) {
         try {
             dump[name] = section();

@@ -6,6 +6,7 @@
 //                       (templates registered under "Prefabs/Dialogs/"), in tree order
 //   texts               object path -> text, for every text drawn this frame
 //   settings            every stored setting, integers as numbers and strings as strings
+//   focus               path of the button in the keyboard's focus ring while the ring shows, else null
 // Subsystems add their own sections by name (the board adds "board"); a section's function is
 // called at each dump. A section that fails is written as {"error": why}, never ends the run.
 #include <functional>

@@ -19,7 +19,8 @@ TEST(ChallengeDump, ShowsTheFigureThePiecesAndTheDay) {
     const nlohmann::json expected = nlohmann::json::parse(R"({
         "levelId": 0, "isGuideState": false, "completed": true,
         "figure": {"codes": [[0, 0], [-1, 1]], "types": [["Full", "Full"], ["Block", "Out"]]},
-        "pieces": [{"id": 4, "inTray": false, "onBoard": true, "coverWoods": [[0, 0], [0, 1]], "hinted": true}],
+        "pieces": [{"id": 4, "inTray": false, "onBoard": true, "coverWoods": [[0, 0], [0, 1]],
+                    "solution": [0, 1], "hinted": true}],
         "challengeCount": 2, "coins": 100})");
     EXPECT_EQ(ChallengeDump(round), expected);
     engine::StoredSettings::Close();

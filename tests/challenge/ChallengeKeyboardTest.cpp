@@ -8,7 +8,9 @@
 
 #include "board/PieceKeyboard.h"
 #include "engine/EventSystem.h"
+#include "engine/ScriptDump.h"
 #include "tests/challenge/ChallengeScene.h"
+#include "testsupport/StateDumps.h"
 
 namespace {
 
@@ -57,6 +59,24 @@ TEST_F(ChallengeKeyboard, KeysAloneSolveALevel) {
         EXPECT_TRUE(level.round()->pieces()[next->pieceIndex].onBoard()) << placed;
     }
     EXPECT_TRUE(level.round()->board().IsFilled());
+}
+
+// A bot playing through a script steers by the dump: the piece in hand, the cell it is over and
+// the cell it belongs on.
+TEST_F(ChallengeKeyboard, TheDumpShowsThePieceInHandAndTheCellItIsOver) {
+    testsupport::RegisterStateDumps();
+    Level::LevelController& level = OpenDaily(3);
+    EXPECT_TRUE(engine::ScriptDump::Make(h.world())["challenge"]["held"].is_null());
+    Level::Scene::Widget* first = level.allWidget().front();
+    Key(engine::Key::Digit1);
+    nlohmann::json held = engine::ScriptDump::Make(h.world())["challenge"]["held"];
+    ASSERT_FALSE(held.is_null());
+    EXPECT_EQ(held["piece"], first->pieceIndex);
+    ASSERT_FALSE(held["cell"].is_null());
+    MoveHeldTo({first->woodRowIndex, first->woodColumnIndex});
+    const nlohmann::json dump = engine::ScriptDump::Make(h.world())["challenge"];
+    EXPECT_EQ(dump["held"]["cell"], dump["pieces"][first->pieceIndex]["solution"]);
+    EXPECT_EQ(dump["held"]["cell"], nlohmann::json::array({first->woodRowIndex, first->woodColumnIndex}));
 }
 
 TEST_F(ChallengeKeyboard, APlaceThatDoesNotFitShakesAndKeepsThePiece) {

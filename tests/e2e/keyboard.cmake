@@ -1,13 +1,8 @@
-# Keyboard play end to end: an Arcade game played to its end with key lines only (the script was
-# written by tools/keyplay.py); a game-end dialog must be up, the board over and a score made.
-add_test(NAME e2e.KeyboardArcadeToGameOver
-         COMMAND bash -c "set -euo pipefail; rm -rf data-keys
-                          ! grep -Ev '^(#|key |wait |seed |scene |dump -$)' '${CMAKE_CURRENT_LIST_DIR}/keyboard_arcade.txt'
-                          '$<TARGET_FILE:blockpuzzle>' --headless --data-dir data-keys \
-                              --script '${CMAKE_CURRENT_LIST_DIR}/keyboard_arcade.txt' 2> keys.log | tail -n 1 > keys.json
-                          grep -Eq 'GameOverAdDialog|LoseDialog' keys.json
-                          grep -q '\"curState\":1' keys.json
-                          grep -q '\"score\":[1-9]' keys.json
-                          ! grep -q 'script line' keys.log"
+# Keyboard play end to end: from the home screen, Arcade played to game over until the challenge
+# unlocks, then home, the challenge's guide and its first level solved, all with key lines only
+# (written by tools/keyplay.py in the run, then replayed in a fresh data folder).
+add_test(NAME e2e.KeyboardFromHomeToASolvedChallenge
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/keyboard_journey.sh $<TARGET_FILE:blockpuzzle>
+                 ${CMAKE_SOURCE_DIR}/tools/keyplay.py
          WORKING_DIRECTORY ${BP_E2E_DIR})
-set_tests_properties(e2e.KeyboardArcadeToGameOver PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)
+set_tests_properties(e2e.KeyboardFromHomeToASolvedChallenge PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)

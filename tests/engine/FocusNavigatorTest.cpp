@@ -11,6 +11,8 @@
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Harness.h"
+#include "engine/ScriptDump.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "tests/engine/UiScene.h"
@@ -122,6 +124,20 @@ TEST_F(FocusNavigatorTest, APointerPressHidesTheRingUntilTheNextKey) {
     Key(Key::Enter);  // shows the ring where it was, presses nothing yet
     EXPECT_EQ(Focused(), "B");
     EXPECT_EQ(pressed, "");
+}
+
+// What a script's dump says of the ring is what a player sees: a bot steers by it.
+TEST_F(FocusNavigatorTest, TheDumpNamesTheButtonInTheRingWhileItShows) {
+    EXPECT_TRUE(ScriptDump::Make(world)["focus"].is_null());
+    Key(Key::Tab);
+    Key(Key::Tab);
+    EXPECT_EQ(ScriptDump::Make(world)["focus"],
+              Harness::PathOf(*world.events().focus().focused()->gameObject()));
+    EXPECT_TRUE(ScriptDump::Make(world)["focus"].get<std::string>().ends_with("/B"));
+    world.events().PointerDown(0, uitest::Pixel({0, -800}));
+    world.events().PointerUp(0, uitest::Pixel({0, -800}));
+    world.Step(World::kFrameSeconds);
+    EXPECT_TRUE(ScriptDump::Make(world)["focus"].is_null());
 }
 
 TEST_F(FocusNavigatorTest, ADialogTakesTheFocusAndTheKeysOfWhatItCovers) {
