@@ -30,6 +30,7 @@
 #include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
 #include "engine/Log.h"
+#include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
 #include "engine/Wiring.h"
 #include "platform/Reg.h"
@@ -289,6 +290,8 @@ bool MainGameController::CombineWidget(BurloWidget& widget, engine::Vec2 positio
 void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered) {
     std::erase_if(sliding_, [widget](const SlidingPiece& p) { return !p.widget || p.widget == widget; });
     if (!widget) return;
+    // The coins of its clears and the beaten best go to the settings in one commit, within this frame.
+    const engine::StoredSettings::Batch settingsTogether;
     for (auto& block : widget->blocks) {
         if (!block) continue;
         block->ResetLocation(cell.column, cell.row);
