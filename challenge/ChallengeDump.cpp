@@ -21,9 +21,12 @@ const char* TypeName(Scene::WoodType type) {
     }
     return "Out";
 }
+nlohmann::json Box(const engine::Rect& r) {
+    return {r.min.x, r.min.y, r.size().x, r.size().y};
+}
 }  // namespace
 
-nlohmann::json ChallengeDump(const ChallengeRound& round, std::span<const engine::Rect> trayRects) {
+nlohmann::json ChallengeDump(const ChallengeRound& round, const ChallengeScreenView& screen) {
     const ChallengeBoard& board = round.board();
     nlohmann::json types = nlohmann::json::array();
     for (const BoardWood& wood : board.allWood()) {
@@ -45,16 +48,16 @@ nlohmann::json ChallengeDump(const ChallengeRound& round, std::span<const engine
                                 {"coverWoods", covered},
                                 {"solution", {piece.solution.row, piece.solution.column}},
                                 {"hinted", piece.hinted}};
-        if (i < trayRects.size()) {
-            const engine::Rect& r = trayRects[i];
-            entry["rect"] = {r.min.x, r.min.y, r.size().x, r.size().y};
-        }
+        if (i < screen.trayRects.size()) entry["rect"] = Box(screen.trayRects[i]);
+        if (i < screen.anchors.size()) entry["anchor"] = {screen.anchors[i].x, screen.anchors[i].y};
         pieces.push_back(std::move(entry));
     }
+    nlohmann::json figure = {{"codes", round.level().allWoodPosition}, {"types", types}};
+    if (screen.figureRect) figure["rect"] = Box(*screen.figureRect);
     return {{"levelId", round.levelId()},
             {"isGuideState", round.isGuideState()},
             {"completed", round.IsCompleted()},
-            {"figure", {{"codes", round.level().allWoodPosition}, {"types", types}}},
+            {"figure", figure},
             {"pieces", pieces},
             {"challengeCount", Core::Keys::ChallengeCount.Get()},
             {"coins", UserData::Money()}};

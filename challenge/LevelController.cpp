@@ -64,6 +64,47 @@ engine::Vec2 LevelController::BoardPosition() const {
     return woodParentTransform ? woodParentTransform->rectTransform().localPosition() : engine::Vec2{};
 }
 
+engine::Rect LevelController::FigureRect() const {
+    if (!round_) return {};
+    const ChallengeBoard& board = round_->board();
+    const engine::Vec2 half =
+        engine::Vec2{static_cast<float>(board.width()), static_cast<float>(board.height())} *
+        (ChallengeBoard::kWoodWidth / 2);
+    return {BoardPosition() - half, BoardPosition() + half};
+}
+
+std::vector<engine::Vec2> LevelController::AnchorPositions() const {
+    const engine::GameObject* container = woodParentTransform ? woodParentTransform->parent() : nullptr;
+    std::vector<engine::Vec2> anchors;
+    for (const auto& widget : widgets) {
+        engine::Vec2 local;
+        const engine::RectTransform* parent = widget ? widget->rectTransform().parent() : nullptr;
+        if (widget && parent && container &&
+            container->rectTransform().InverseTransformPoint(parent->TransformPoint(widget->AnchorPosition()),
+                                                             local))
+            anchors.push_back(local);
+        else
+            anchors.push_back({});
+    }
+    return anchors;
+}
+
+void LevelController::StackBoardAndTray() {
+    if (!playColumn || !round_) return;
+    std::vector<int32_t> ids;
+    for (const RoundPiece& piece : round_->pieces())
+        ids.push_back(piece.id);
+    const float trayWidth = widgetParentTransform->rectTransform().size().x;
+    const float trayCell = static_cast<float>(BurloWidgetCreateCtrl::Instance().startBoxWidth);
+    const ColumnPlaces places = PlaceFigureAndTray(
+        *playColumn, static_cast<float>(round_->board().height()) * ChallengeBoard::kWoodWidth,
+        TrayVerticalSpan(trayWidth, trayCell, ids));
+    engine::RectTransform& board = woodParentTransform->rectTransform();
+    engine::RectTransform& tray = widgetParentTransform->rectTransform();
+    board.localPosition({board.localPosition().x, places.figureY});
+    tray.localPosition({tray.localPosition().x, places.trayY});
+}
+
 bool LevelController::InitLevel(int32_t id) {
     const std::string path = LevelFile::ResourcePath(id);
     const engine::TextAsset* asset = engine::Resources::LoadText(path);
@@ -81,6 +122,7 @@ bool LevelController::InitLevel(int32_t id) {
     levelId = id;
     // The guide level is only ever played as the guide.
     round_ = std::make_unique<ChallengeRound>(std::move(*read.level), id, id == kGuideLevelId);
+    StackBoardAndTray();
 
     WidgetArrange* arrange = WidgetArrange::Instance();
     if (arrange) arrange->ClearWidgetList();

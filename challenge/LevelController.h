@@ -16,6 +16,7 @@
 
 #include "board/Wood.h"
 #include "challenge/ChallengeRound.h"
+#include "challenge/PlayColumn.h"
 #include "challenge/Widget.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
@@ -38,6 +39,10 @@ class LevelController : public MonoSingleton<LevelController> {
     static constexpr int32_t kPieceTheme = 4;
 
     float halfMarginWidth = 5;
+    // The free column the figure and the tray share, in the coordinates of their parent; when set,
+    // each level stacks them there by their sizes (PlayColumn.h), else they stay where the scene put
+    // them.
+    std::optional<PlayColumn> playColumn;
     engine::Ref<engine::GameObject> woodParentTransform;    // the board container
     engine::Ref<engine::GameObject> widgetParentTransform;  // the tray container
     const engine::Template* emptyWoodPre = nullptr;
@@ -76,6 +81,11 @@ class LevelController : public MonoSingleton<LevelController> {
     std::vector<engine::Rect> TrayRects() const;
     // The board container's place in the coordinates of its parent, where drop points are measured.
     engine::Vec2 BoardPosition() const;
+    // The figure's box (every cell of the level's grid), in the same coordinates.
+    engine::Rect FigureRect() const;
+    // Each piece's drop point (level-file order), in the same coordinates: where it waits, where it
+    // lies, or, while it is held, the point that decides the cell it would land on.
+    std::vector<engine::Vec2> AnchorPositions() const;
 
   protected:
     void Awake() override;
@@ -83,6 +93,7 @@ class LevelController : public MonoSingleton<LevelController> {
 
   private:
     void BuildWood(const BoardWood& wood);
+    void StackBoardAndTray();
     void OutlineHintCopy(Scene::Widget& copy);
     void SetMarginNew(::Wood& wood, bool isHorizontal, bool isTop, bool isRight, bool isNormal);
     void SyncWoods();

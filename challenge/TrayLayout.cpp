@@ -60,6 +60,18 @@ engine::Rect TrayPieceRect(int32_t id, engine::Vec2 home, float trayCell) {
     return {home - half, home + half};
 }
 
+TraySpan TrayVerticalSpan(float trayWidth, float trayCell, std::span<const int32_t> ids) {
+    const std::vector<engine::Vec2> homes = TrayPositionsOf(trayWidth, ids);
+    if (ids.empty()) return {};
+    TraySpan span{.low = std::numeric_limits<float>::max(), .high = std::numeric_limits<float>::lowest()};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const engine::Rect box = TrayPieceRect(ids[i], homes[i], trayCell);
+        span.low = std::min(span.low, box.min.y);
+        span.high = std::max(span.high, box.max.y);
+    }
+    return span;
+}
+
 float SmallestTrayGap(float trayWidth, float trayCell, std::span<const int32_t> ids) {
     const std::vector<engine::Vec2> homes = TrayPositionsOf(trayWidth, ids);
     std::vector<std::vector<engine::Vec2>> blocks;

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "challenge/PlayColumn.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 
@@ -26,6 +27,9 @@ std::vector<engine::Vec2> TrayPositionsOf(float trayWidth, std::span<const int32
 
 // The box a piece of this id fills in the tray when its home position is `home`.
 engine::Rect TrayPieceRect(int32_t id, engine::Vec2 home, float trayCell);
+
+// How far the pieces reach below and above the tray's origin as drawn there; {0, 0} for none.
+TraySpan TrayVerticalSpan(float trayWidth, float trayCell, std::span<const int32_t> ids);
 
 // The least distance between a block of one piece and a block of another, each piece at its home
 // position in the tray; a large number for fewer than two pieces.

@@ -21,7 +21,12 @@ ChallengeGuideCtrl* Guide() {
 
 void Widget::Init(int32_t widgetId, float width) {
     WidgetBase::Init(widgetId, width);
-    guideLock = Core::Keys::IsFirstPlayChallenge.Get() == 0;
+    // Locked while the guide is played. The stored flag says so in the day's flow; a level opened by
+    // number (`--challenge N`) on an install that has not finished the guide is no guide, so the
+    // round being built decides when there is one.
+    const LevelController* controller = LevelController::Instance();
+    guideLock = controller && controller->round() ? controller->isGuideState()
+                                                  : Core::Keys::IsFirstPlayChallenge.Get() == 0;
     SetLockDrag(guideLock);
 }
 

@@ -7,6 +7,7 @@
 #include "challenge/ChallengeKeyboard.h"
 #include "challenge/ChallengeSceneUICtrl.h"
 #include "challenge/LevelController.h"
+#include "challenge/PlayColumn.h"
 #include "challenge/ResetBtnController.h"
 #include "challenge/WidgetArrange.h"
 #include "content/ChallengeTemplates.h"
@@ -29,15 +30,15 @@ using content::Stretched;
 using engine::GameObject;
 using engine::Vec2;
 
-// The board holds figures of up to 8 x 8 cells of 118 (the levels use at most 8 x 7); the tray's
-// two rows sit below it, the upper row's tallest pieces still clear of a seven-row figure.
+// The board holds figures of up to 8 x 8 cells of 118 (the levels use at most 8 x 7). Each level
+// stacks its figure and the tray below it in the column between the button row (and the hint's price
+// tag) and the foot of the screen, a gap of about one cell between them.
 constexpr float kTopBarY = 860;
 constexpr float kButtonRowY = 725;
-constexpr float kBoardY = 220;
 constexpr float kBoardSide = 8 * 118;
-constexpr float kTrayY = -680;
 constexpr float kSideX = 440;
 constexpr float kRoundButton = 140;
+constexpr Level::PlayColumn kPlayColumn{.top = 600, .bottom = -900, .gap = 150};
 
 void BuildTopBar(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
     GameObject* bar = Make("TopBar", canvas, {0, kTopBarY}, {1080, 200});
@@ -71,8 +72,8 @@ void BuildChallengeScene(engine::Scene& /*scene*/) {
     Picture(Stretched("Background", canvas), "Sprites/Home/Background");
 
     // The board and the tray are children of the canvas itself: drop points are measured there.
-    GameObject* board = Make("Board", canvas, {0, kBoardY}, {kBoardSide, kBoardSide});
-    GameObject* tray = Make("Tray", canvas, {0, kTrayY}, {kChallengeTrayWidth, 0});
+    GameObject* board = Make("Board", canvas, {}, {kBoardSide, kBoardSide});
+    GameObject* tray = Make("Tray", canvas, {}, {kChallengeTrayWidth, 0});
     Stretched("WidgetShadows", canvas);
 
     auto* screen = canvas->AddComponent<Level::ChallengeSceneUICtrl>();
@@ -84,6 +85,7 @@ void BuildChallengeScene(engine::Scene& /*scene*/) {
 
     GameObject* controllerObject = GameObject::Create("LevelController", canvas);
     auto* controller = controllerObject->AddComponent<Level::LevelController>();
+    controller->playColumn = kPlayColumn;
     controller->woodParentTransform = board;
     board->AddComponent<PieceKeyboard>()->board = Level::ChallengeKeyboardBoard();
     controller->widgetParentTransform = tray;

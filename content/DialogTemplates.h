@@ -45,3 +45,18 @@ content::ButtonDef PanelCloseButton(engine::Vec2 frameSize);
 // Dark words on a panel's cream.
 engine::Text* PanelWords(engine::GameObject* parent, const std::string& name, engine::Vec2 at,
                          engine::Vec2 size, const std::string& text, float fontSize);
+// A question in the same look with two answers: Yes (red, on the left) and No (green). The screen
+// binds both buttons; the panel starts hidden.
+struct PromptDef {
+    std::string name;
+    std::string title;
+    std::string message;
+    std::string yesName = "YesButton";
+    std::string noName = "NoButton";
+};
+struct BuiltPrompt {
+    engine::GameObject* panel = nullptr;
+    engine::Button* yes = nullptr;
+    engine::Button* no = nullptr;
+};
+BuiltPrompt BuildPromptPanel(engine::GameObject* parent, const PromptDef& def);

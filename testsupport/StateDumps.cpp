@@ -30,7 +30,11 @@ nlohmann::json HeldChallengePiece(const Level::LevelController& controller) {
 nlohmann::json ChallengeSection() {
     const Level::LevelController* controller = Level::LevelController::Instance();
     if (!controller || !controller->round()) return nullptr;
-    nlohmann::json dump = Level::ChallengeDump(*controller->round(), controller->TrayRects());
+    const std::vector<engine::Rect> trayRects = controller->TrayRects();
+    const std::vector<engine::Vec2> anchors = controller->AnchorPositions();
+    nlohmann::json dump = Level::ChallengeDump(
+        *controller->round(),
+        {.trayRects = trayRects, .anchors = anchors, .figureRect = controller->FigureRect()});
     dump["held"] = HeldChallengePiece(*controller);
     return dump;
 }

@@ -2,13 +2,14 @@
 // The challenge scene "Game" played headless, for the challenge's scene tests: a fresh world with the
 // board, dialog and challenge content, the real level files, an in-memory settings store and a data
 // folder of its own. "Main" is a bare stand-in that counts its loads, so leaving for home can be
-// seen. Helpers drag a piece to a cell the way a player would: press on the piece, wait for it to
-// lift, move the finger so that the piece's centre cell is over the cell, let go.
+// seen. Helpers drag a piece to a cell the way a player would: press on the piece where it is drawn,
+// wait for it to lift, move the finger so that the piece's centre cell is over the cell, let go.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "board/BurloBlock.h"
 #include "challenge/LevelController.h"
 #include "challenge/Widget.h"
 #include "content/BoardContent.h"
@@ -86,9 +87,17 @@ class ChallengeScene : public ::testing::Test {
         EXPECT_TRUE(index.has_value());
         return controller().BoardPosition() + round.board().allWood()[index.value_or(0)].position;
     }
+    // Where a player presses the piece: on its square in the tray; on one of its blocks once it lies
+    // on the board, where the blocks stand clear of the piece's root (they floated above the finger).
+    engine::Vec2 PressPoint(Level::Scene::Widget& piece) {
+        const bool onBoard = controller().round()->pieces().at(piece.pieceIndex).onBoard();
+        return onBoard && !piece.blocks.empty() && piece.blocks.front()
+                   ? engine::Harness::PositionOf(*piece.blocks.front()->gameObject())
+                   : engine::Harness::PositionOf(*piece.gameObject());
+    }
     // Presses the piece and waits until it has lifted; returns its drop point's offset from the finger.
     engine::Vec2 PickUp(Level::Scene::Widget& piece) {
-        const engine::Vec2 finger = engine::Harness::PositionOf(*piece.gameObject());
+        const engine::Vec2 finger = PressPoint(piece);
         h.Press(finger);
         h.StepSeconds(0.15f);
         return piece.AnchorPosition() - finger;

@@ -91,6 +91,19 @@ TEST_F(ChallengePlay, ALevelAskedForOpensOnceAndLeavesTheProgressAlone) {
     EXPECT_EQ(OpenDaily(7).levelId, 7);  // and the next opening is the day's again
 }
 
+// On an install that has not finished the guide, a level opened by number is still no guide: its
+// pieces move (they used to stay locked, as the guide's do), and the guide stays pending.
+TEST_F(ChallengePlay, ALevelAskedForBeforeTheGuideIsDoneCanBePlayed) {
+    Level::LevelController::levelToOpen = 5;
+    Open();
+    ASSERT_EQ(controller().levelId, 5);
+    ASSERT_FALSE(controller().isGuideState());
+    DropAtSolution(0);
+    Settle();
+    EXPECT_FALSE(InTray(0));
+    EXPECT_EQ(Keys::IsFirstPlayChallenge.Get(), 0);
+}
+
 TEST_F(ChallengePlay, ADropOnTheSolutionPlacesThePieceAndCoversItsCells) {
     OpenDaily(1);
     Level::Scene::Widget& piece = Piece(0);
@@ -172,7 +185,7 @@ TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowing
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
 
-    ASSERT_TRUE(h.Tap("NextButton"));
+    ASSERT_TRUE(h.Tap("Next"));
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     ASSERT_NE(Level::LevelController::Instance(), nullptr);
     EXPECT_EQ(controller().levelId, 2);

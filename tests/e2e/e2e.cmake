@@ -72,12 +72,14 @@ foreach(scene IN ITEMS SandTheme GrassTheme)
 endforeach()
 
 # The challenge from a fresh install through the real drag path: the guide, then the day's three
-# puzzles (one with a paid hint) up to the day-complete dialog. The screenshots must be real, changing
+# puzzles (one with a paid hint) up to the day-complete dialog, the pieces dragged by what the dump
+# says is drawn (challenge_drive.py). The screenshots must be real, changing
 # pictures; the dumps must show each stage's dialog and what was stored and paid.
 add_test(NAME e2e.ChallengeGuideAndThreePuzzles
          COMMAND bash -c "set -euo pipefail; rm -rf data-challenge challenge_*.png challenge_*.json
-                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-challenge \
-                              --scene Game --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_play.txt'
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" python3 '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_drive.py' \
+                              '$<TARGET_FILE:blockpuzzle>' '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_play.txt' \
+                              --offscreen --data-dir data-challenge --scene Game --seconds 60
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_guide.png challenge_mid.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_hint.png challenge_day_complete.png
                           grep -q '\"hinted\": true' challenge_hint.json
@@ -145,9 +147,12 @@ add_test(NAME e2e.FreshStartWalkthrough
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_pause.png walk_challenge.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_map.png walk_level1.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_home_again.png walk_exit.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_loading.png walk_play.png
                           grep -q '\"scene\": \"GrassTheme\"' walk_placed.json
                           grep -q '\"score\": 3,' walk_placed.json
                           grep -q '\"showing\": true' walk_interstitial.json
+                          grep -q '\"scene\": \"PlayScene\"' walk_play.json
+                          grep -q '\"number\": 1,' walk_play.json
                           grep -q '\"scene\": \"Main\"' walk_exit.json
                           test ! -e walk_after_exit.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})
@@ -157,8 +162,9 @@ set_tests_properties(e2e.FreshStartWalkthrough PROPERTIES FIXTURES_REQUIRED bp_e
 # opens the shop, a pack bought from the desktop store pays once, the shop's video pays 100 coins.
 add_test(NAME e2e.ShopPurchaseAndVideo
          COMMAND bash -c "set -euo pipefail; rm -rf data-economy economy_*.png economy_*.json
-                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-economy \
-                              --seconds 60 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/economy_play.txt'
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" python3 '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_drive.py' \
+                              '$<TARGET_FILE:blockpuzzle>' '${CMAKE_CURRENT_SOURCE_DIR}/e2e/economy_play.txt' \
+                              --offscreen --data-dir data-economy --seconds 60
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_shop_from_hint.png economy_video.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ economy_waiting.png economy_bought.png
                           grep -q 'ShopDialog' economy_shop_from_hint.json

@@ -163,7 +163,7 @@ TEST_F(PowerUpPanels, TheBackKeyClosesEachPanelAsItsCloseButtonDoes) {
         EXPECT_FALSE(Shown(c.panel));
         EXPECT_EQ(state().Armed(), std::nullopt);
         EXPECT_EQ(Core::Keys::Hammer.Get(), c.hammerStock);
-        EXPECT_FALSE(Dialog::CheckDialogShowing("PauseDialog")) << "the key closed the panel, nothing more";
+        EXPECT_FALSE(Shown("ExitScreen")) << "the key closed the panel, nothing more";
     }
     UserData::Money(0);
     Tap("RefreshBtn");
@@ -171,7 +171,10 @@ TEST_F(PowerUpPanels, TheBackKeyClosesEachPanelAsItsCloseButtonDoes) {
     harness.Back();
     harness.StepFrames(1);
     EXPECT_FALSE(Shown("CoinsNotEnoughPanel"));
-    EXPECT_FALSE(Dialog::CheckDialogShowing("PauseDialog"));
+    EXPECT_FALSE(Shown("ExitScreen"));
+    harness.Back();  // with no panel left, the key goes on to the exit prompt
+    harness.StepFrames(1);
+    EXPECT_TRUE(Shown("ExitScreen"));
 }
 
 TEST_F(PowerUpPanels, TheBarShowsEachStockLockAndTheArmedHighlight) {
