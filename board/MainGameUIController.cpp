@@ -80,10 +80,12 @@ void MainGameUIController::BackGame() {
     PauseDialog::ShowDialog();
 }
 
-// The back key closes the top dialog first; with none open it pauses the game.
+// The back key closes the top dialog first; with none open the level state takes it (a shown panel,
+// else the exit prompt). The pause button stays the way to the pause window.
 void MainGameUIController::Update() {
     if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading()) return;
-    if (!Dialog::TryCloseDialog()) PauseDialog::ShowDialog();
+    if (Dialog::TryCloseDialog()) return;
+    if (AllTextManager* state = AllTextManager::Instance()) state->OnBackKey();
 }
 
 void MainGameUIController::RefreshClick() {
