@@ -6,6 +6,7 @@
 // "LockChallengeDialog" and "CompleteChallengeDialog".
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 
 void RegisterDialogContent();
@@ -20,3 +21,19 @@ struct NoticeDef {
     std::string buttonName = "OkButton";
 };
 engine::GameObject* BuildNoticePanel(engine::GameObject* parent, const NoticeDef& def);
+
+// A question in the same look with two answers: Yes (red, on the left) and No (green). The screen
+// binds both buttons; the panel starts hidden.
+struct PromptDef {
+    std::string name;
+    std::string title;
+    std::string message;
+    std::string yesName = "YesButton";
+    std::string noName = "NoButton";
+};
+struct BuiltPrompt {
+    engine::GameObject* panel = nullptr;
+    engine::Button* yes = nullptr;
+    engine::Button* no = nullptr;
+};
+BuiltPrompt BuildPromptPanel(engine::GameObject* parent, const PromptDef& def);

@@ -24,6 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/MainController.h"
 #include "screens/SceneNames.h"
 
 namespace {
@@ -50,6 +51,11 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
+// A slot's turn button stands at the top right of the slot, where no piece of the catalogue reaches:
+// the tall ones are narrow and the wide ones low.
+constexpr float kTurnButtonBesideSlot = 125;
+constexpr float kTurnButtonAboveSlot = 55;
+constexpr float kTurnButtonSize = 90;
 constexpr int kTopBarLayer = 1;         // above the board screen's own layer, below dialogs (100)
 constexpr int kFeedbackLayer = 2;       // the landing's words, above the top bar
 constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialog (it pays its own 50)
@@ -136,6 +142,40 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
     AddPriceTag(*screen.refreshBtn->gameObject(), {.amount = GameDefine::REFESH_EXPEND});
 }
 
+// The paid turn below the left-hand slot, mirroring the refresh; once it is bought, a small green turn
+// button stands beside each waiting piece.
+void BuildTurnButtons(GameObject* ui, AllTextManager& levelState) {
+    levelState.RotateBtn = AddButton(ui, RoundButton("RotateBtn", {-430, -810}, "Rotate"));
+    AddPriceTag(*levelState.RotateBtn->gameObject(), {.amount = AllTextManager::kTurnPrice});
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const float x = (static_cast<float>(slot) - 1) * kTraySlotX;
+        engine::Button* turn =
+            AddButton(ui, {.name = "TurnButton" + std::to_string(slot + 1),
+                           .style = "Green",
+                           .icon = "Rotate",
+                           .at = {x + kTurnButtonBesideSlot, kTrayY + kTurnButtonAboveSlot},
+                           .size = {kTurnButtonSize, kTurnButtonSize},
+                           .iconShare = 0.7f});
+        turn->gameObject()->SetActive(false);
+        levelState.RotateBtns[slot] = turn;
+    }
+}
+
+// The back key's question on the board.
+void BuildExitPrompt(GameObject* canvas, AllTextManager& levelState) {
+    const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
+    const BuiltPrompt prompt =
+        BuildPromptPanel(canvas, {.name = "ExitScreen",
+                                  .title = "Leave?",
+                                  .message = arcade ? "Back to the home screen?\nYour game is kept."
+                                                    : "Back to the home screen?\nThe level starts over.",
+                                  .yesName = "ExitYes",
+                                  .noName = "ExitNo"});
+    levelState.ExitScreen = prompt.panel;
+    levelState.ExitYesBtn = prompt.yes;
+    levelState.ExitNoBtn = prompt.no;
+}
+
 }  // namespace
 
 // The notice leads on to the shop: OK on the left, the shop's button beside it.
@@ -198,12 +238,14 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     levelState->ArcadeTarget = BuildTopBar(ui, *screen);
     BuildLevelTarget(levelState->ArcadeTarget->parent(), themeName, *levelState);
     BuildTray(ui, *screen, *board, themeName == "Sand");
+    BuildTurnButtons(ui, *levelState);
     // What the refresh shows when the balance is below its price.
     levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
                                                                 .title = "Oops!",
                                                                 .message = "Not enough coins",
                                                                 .buttonName = "CloseBtn"});
     AddShopButton(levelState->CoinsNotEnoughPanel.Get());
+    BuildExitPrompt(canvas, *levelState);
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);

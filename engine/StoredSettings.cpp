@@ -49,9 +49,16 @@ class Statement {
 // sees what it wrote for the rest of the run.
 using Value = std::variant<int32_t, std::string>;
 
+using Values = std::map<std::string, std::optional<Value>, std::less<>>;
+
 struct Store {
     sqlite3* db = nullptr;
-    std::map<std::string, std::optional<Value>, std::less<>> unsaved;
+    Values unsaved;
+    // What the database holds for the keys read or written in this run (nullopt: absent).
+    Values known;
+    int batches = 0;                        // batches alive
+    bool inBatch = false;                   // a transaction of theirs is open
+    Values writtenInBatch;                  // written in that transaction, not yet committed
     std::optional<std::string> memoryOnly;  // why the settings are not being kept, when they are not
 };
 
@@ -147,17 +154,55 @@ bool IsForeignFile(const fs::path& file) {
     return start != kHeader;
 }
 
+void EndTransaction();
+
 void Replace(sqlite3* db) {
     Store& store = TheStore();
+    EndTransaction();  // a batch still open at a close keeps its writes
     sqlite3_close_v2(store.db);
     store.db = db;
     store.unsaved.clear();
+    store.known.clear();
+    store.inBatch = false;
+    store.writtenInBatch.clear();
     store.memoryOnly.reset();
 }
 
 sqlite3* Db() {
     if (!TheStore().db) StoredSettings::OpenInMemory();
     return TheStore().db;
+}
+
+// The batch's writes did not reach the database: they are kept in memory like any failed write.
+void KeepBatchWrites() {
+    Store& store = TheStore();
+    store.inBatch = false;
+    for (auto& [key, value] : store.writtenInBatch) {
+        store.known.erase(key);
+        store.unsaved.try_emplace(key, std::move(value));  // a later failed write of the key is newer
+    }
+    store.writtenInBatch.clear();
+}
+
+// SQLite rolls a transaction back by itself after some failures (a full disk, an I/O error).
+void LostTransaction() {
+    Store& store = TheStore();
+    if (store.inBatch && sqlite3_get_autocommit(store.db) != 0) KeepBatchWrites();
+}
+
+void EndTransaction() {
+    Store& store = TheStore();
+    LostTransaction();
+    if (!store.inBatch) return;
+    if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        store.inBatch = false;
+        store.writtenInBatch.clear();
+        return;
+    }
+    Log::Error(std::string("cannot store the settings written together: ") + sqlite3_errmsg(store.db) +
+               "; they are kept and tried again with the next write");
+    if (sqlite3_get_autocommit(store.db) == 0) sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    KeepBatchWrites();
 }
 
 // One upsert, or one deletion for an empty value; true when it reached the database.
@@ -167,8 +212,15 @@ bool Store1(std::string_view key, const std::optional<Value>& value, std::string
                                     : "DELETE FROM settings WHERE key = ?");
     statement.Bind(1, key);
     if (value) std::visit([&](const auto& v) { statement.Bind(2, v); }, *value);
-    if (statement.Step() == SQLITE_DONE) return true;
+    Store& store = TheStore();
+    if (statement.Step() == SQLITE_DONE) {
+        store.known.insert_or_assign(std::string(key), value);
+        if (store.inBatch) store.writtenInBatch.insert_or_assign(std::string(key), value);
+        return true;
+    }
     if (error) *error = statement.Error();
+    store.known.erase(std::string(key));
+    LostTransaction();
     return false;
 }
 
@@ -185,23 +237,28 @@ std::optional<Value> Read(std::string_view key) {
     Store& store = TheStore();
     sqlite3* db = Db();
     if (auto kept = store.unsaved.find(key); kept != store.unsaved.end()) return kept->second;
+    if (auto known = store.known.find(key); known != store.known.end()) return known->second;
     Statement read(db, "SELECT value FROM settings WHERE key = ?");
     read.Bind(1, key);
     const int step = read.Step();
-    if (step == SQLITE_DONE) return std::nullopt;
-    if (step != SQLITE_ROW) {
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
         Log::Error("cannot read the setting \"" + std::string(key) + "\": " + read.Error());
-        return std::nullopt;
+        LostTransaction();
+        return std::nullopt;  // not remembered: the next read asks the database again
     }
+    std::optional<Value> value;
     sqlite3_stmt* row = read.get();
-    if (sqlite3_column_type(row, 0) == SQLITE_NULL) return std::nullopt;
-    if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
+    if (step == SQLITE_DONE || sqlite3_column_type(row, 0) == SQLITE_NULL) {
+        // absent
+    } else if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, 0);
-        if (number >= INT32_MIN && number <= INT32_MAX) return Value(static_cast<int32_t>(number));
-        return std::nullopt;
+        if (number >= INT32_MIN && number <= INT32_MAX) value = static_cast<int32_t>(number);
+    } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 0))));
+    store.known.emplace(std::string(key), value);
+    return value;
 }
 
 void Write(std::string_view key, std::optional<Value> value) {
@@ -256,6 +313,7 @@ void StoredSettings::OpenInMemory() {
 void StoredSettings::Close() {
     Store& store = TheStore();
     if (store.db) {
+        EndTransaction();
         RetryUnsaved();
         for (const auto& kept : store.unsaved)
             Log::Error("the setting \"" + kept.first + "\" could not be stored before the end of the run");
@@ -323,6 +381,18 @@ std::vector<StoredSettings::Entry> StoredSettings::All() {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+StoredSettings::Batch::Batch() {
+    Store& store = TheStore();
+    if (store.batches++ > 0) return;
+    // A transaction that cannot begin leaves every write its own, as without a batch.
+    store.inBatch = sqlite3_exec(Db(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+StoredSettings::Batch::~Batch() {
+    Store& store = TheStore();
+    if (store.batches > 0 && --store.batches == 0) EndTransaction();
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // place, another process holding it) is left untouched and the run plays from memory, which
 // MemoryOnlyReason reports. A failed write keeps the value in memory and is tried again with every
 // later write and at Close, which also folds the journal back into the database.
+//
+// The game is the only one writing its settings while it runs, so a value once read or written is
+// remembered and read from memory after that: sounds look up their switch every time they play,
+// and a database read costs a lock and unlock of the file each time. Writes that come together (a
+// landing's coins and best score) share one transaction through a Batch.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,6 +47,17 @@ class StoredSettings {
         std::string stringValue;
     };
     static std::vector<Entry> All();  // every stored key in key order, for dumps and tools
+
+    // While one lives, the store's reads and writes share one transaction, committed when the
+    // outermost batch ends: one commit instead of one per write. What a failed commit loses from the
+    // database is kept in memory and tried again, as a failed write is.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace engine

@@ -150,9 +150,12 @@ add_test(NAME e2e.FreshStartWalkthrough
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_pause.png walk_challenge.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_map.png walk_level1.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_home_again.png walk_exit.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ walk_loading.png walk_play.png
                           grep -q '\"scene\": \"GrassTheme\"' walk_placed.json
                           grep -q '\"score\": 3,' walk_placed.json
                           grep -q '\"showing\": true' walk_interstitial.json
+                          grep -q '\"scene\": \"PlayScene\"' walk_play.json
+                          grep -q '\"number\": 1,' walk_play.json
                           grep -q '\"scene\": \"Main\"' walk_exit.json
                           test ! -e walk_after_exit.json"
          WORKING_DIRECTORY ${BP_E2E_DIR})

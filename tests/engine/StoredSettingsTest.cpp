@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
@@ -321,5 +325,104 @@ TEST(StoredSettingsFile, ADatabaseSQLiteReportsCorruptGoesAside) {
     EXPECT_EQ(aside, 1u);
     StoredSettings::OpenFile(file);
     EXPECT_EQ(StoredSettings::GetInt("Money"), 8);
+    StoredSettings::Close();
+}
+
+namespace {
+// What another connection to the file sees: the value of a key, or nullopt when it has none.
+std::optional<int> SeenFromOutside(const fs::path& file, const std::string& key) {
+    sqlite3* other = nullptr;
+    std::optional<int> value;
+    if (sqlite3_open(file.c_str(), &other) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(other, "SELECT value FROM settings WHERE key = ?", -1, &read, nullptr);
+        sqlite3_bind_text(read, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(read) == SQLITE_ROW) value = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(other);
+    return value;
+}
+}  // namespace
+
+// A landing's writes are one transaction: none of them is in the file until the outermost batch
+// ends, then all are, and the game reads its own writes all along.
+TEST(StoredSettingsFile, ABatchCommitsItsWritesTogetherWhenTheOutermostEnds) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    StoredSettings::OpenFile(file);
+    StoredSettings::SetInt("Money", 100);
+    {
+        const StoredSettings::Batch landing;
+        StoredSettings::SetInt("Money", 110);
+        {
+            const StoredSettings::Batch inner;
+            StoredSettings::SetInt("HigherScore", 42);
+        }
+        StoredSettings::DeleteKey("Hammer");
+        EXPECT_EQ(StoredSettings::GetInt("Money"), 110);
+        EXPECT_EQ(StoredSettings::GetInt("HigherScore"), 42);
+        EXPECT_EQ(SeenFromOutside(file, "Money"), 100);
+        EXPECT_EQ(SeenFromOutside(file, "HigherScore"), std::nullopt);
+    }
+    EXPECT_EQ(SeenFromOutside(file, "Money"), 110);
+    EXPECT_EQ(SeenFromOutside(file, "HigherScore"), 42);
+    // After the batch every write is its own again.
+    StoredSettings::SetInt("Money", 120);
+    EXPECT_EQ(SeenFromOutside(file, "Money"), 120);
+    StoredSettings::Close();
+}
+
+// A batch that cannot write (another connection holds the file) loses nothing: its values stay in
+// memory and go to the file with the first write that can; one still open at the close is stored.
+TEST(StoredSettingsFile, ABatchThatCannotWriteKeepsItsValuesForLater) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    StoredSettings::OpenFile(file);
+    StoredSettings::SetInt("Money", 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture quiet;
+        const StoredSettings::Batch landing;
+        StoredSettings::SetInt("Money", 110);  // one write: each waits out the lock for a second
+    }
+    EXPECT_EQ(StoredSettings::GetInt("Money"), 110);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    {
+        const StoredSettings::Batch next;
+        StoredSettings::SetInt("Score", 7);
+        {
+            const StoredSettings::Batch open;
+            StoredSettings::SetInt("Open", 1);
+            StoredSettings::Close();  // the run ends with a batch alive
+        }
+    }
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, int>>{{"Money", 110}, {"Score", 7}, {"Open", 1}}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(SeenFromOutside(file, key), value);
+    }
+}
+
+// Values are remembered once read, but only for the database they came from.
+TEST(StoredSettingsFile, RememberedValuesBelongToTheirDatabase) {
+    TempFolder dir;
+    const fs::path first = dir.path() / "first.sqlite", second = dir.path() / "second.sqlite";
+    StoredSettings::OpenFile(first);
+    StoredSettings::SetInt("Money", 160);
+    EXPECT_FALSE(StoredSettings::HasKey("Sound"));
+    StoredSettings::Close();
+
+    StoredSettings::OpenFile(second);
+    StoredSettings::SetInt("Sound", 1);
+    EXPECT_FALSE(StoredSettings::HasKey("Money"));
+    StoredSettings::Close();
+
+    StoredSettings::OpenFile(first);
+    EXPECT_EQ(StoredSettings::GetInt("Money"), 160);
+    EXPECT_FALSE(StoredSettings::HasKey("Sound"));
     StoredSettings::Close();
 }
