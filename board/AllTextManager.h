@@ -1,15 +1,21 @@
 #pragma once
-// The level state of a board scene: the turn power-up's flag, and the Levels target — how many
+// The level state of a board scene: the paid turn, the exit prompt, and the Levels target — how many
 // heart and crown blocks the level asks to break (MainController::TotalTarget), how many pieces have
 // carried so far and how many the board has broken. It shows what is left on the target display
 // (never below 0) and declares the level won once, the moment both counts reach the target: the
 // board stops and the win dialog opens. Arcade has a target of 0, so it is never won.
+//
+// The turn is bought with the rotate button and lasts until a piece lands: meanwhile each tray slot
+// that holds a piece shows its turn button. The back key, with no dialog open, hides a shown panel
+// first and otherwise toggles the exit prompt, whose Yes keeps the game as the pause window's Home.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "core/Singleton.h"
 #include "economy/PowerUp.h"
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -21,6 +27,7 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
   public:
     // The turn power-up has been bought and not yet used up by a landing.
     static inline bool IsRotate = false;
+    static constexpr int32_t kTurnPrice = 60;  // coins
 
     int32_t HeartBlockGenerateNum = 0;
     int32_t TaajBlockGenerateNum = 0;
@@ -37,6 +44,14 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     // The power-ups' panels: the purchase offer, the notice of the level that unlocks it.
     engine::Ref<engine::GameObject> PowerPurchasePanel;
     engine::Ref<engine::GameObject> UnlockOnLevelPanel;
+    // The power-up bar: the buttons, and each one's stock badge (child 0: the mark of an empty stock,
+    // child 1: the count). A badge's parent's first child is the highlight shown while it is armed.
+    engine::Ref<engine::Button> HammerButton;
+    engine::Ref<engine::Button> DirectionButton;
+    engine::Ref<engine::Button> BombButton;
+    engine::Ref<engine::GameObject> HammerNumObj;
+    engine::Ref<engine::GameObject> DirectionNumObj;
+    engine::Ref<engine::GameObject> BombNumObj;
     // What a power-up's tap plays where the block was, under ParticleParent; each may be absent.
     const engine::Template* HammerParticle = nullptr;
     const engine::Template* DirectionParticle = nullptr;
@@ -58,7 +73,6 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void ClearArmed();
     // The power-up's effect at a world position.
     void PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition);
-
     // Set by the scene; each may be absent.
     engine::Ref<engine::Text> TopHeartNumText;
     engine::Ref<engine::Text> TopTaajNumText;
@@ -68,6 +82,28 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     engine::Ref<engine::GameObject> CoinsNotEnoughPanel;
     // What the win opens (the win dialog); the scene connects it, the board knows no dialogs above it.
     std::function<void()> onLevelWon;
+
+    // The paid turn: the rotate button, and one turn button per tray slot, left to right.
+    engine::Ref<engine::Button> RotateBtn;
+    std::array<engine::Ref<engine::Button>, 3> RotateBtns;
+    // The exit prompt and its two buttons.
+    engine::Ref<engine::GameObject> ExitScreen;
+    engine::Ref<engine::Button> ExitYesBtn;
+    engine::Ref<engine::Button> ExitNoBtn;
+
+    void RotateBtnClick();
+    // The turn buttons of the left, middle and right tray slots.
+    void TurnLeftPiece();
+    void TurnMiddlePiece();
+    void TurnRightPiece();
+    void ExitpanelYesClick();
+    void ExitPanelNoCLick();
+    // The back key on the board when no dialog took it: a panel that is showing is hidden, else the
+    // exit prompt opens or closes.
+    void OnBackKey();
+    // Hides the panel the back key closes first: the purchase offer, else the unlock notice (both
+    // disarm, as their close buttons do), else the not-enough-coins notice; false when none shows.
+    bool HideShownPanel();
 
     // A new game on the same board: target not started, no turn bought, all four counts 0.
     void Restart();
@@ -86,12 +122,16 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
   protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
     void ShowTargets();
+    void ShowTurnButtons();
     void Arm(PowerUp powerUp);
+    void ShowPowerUpBar();
     // Gives an armed power-up whose stock was taken back to it, and disarms.
     void GiveBackArmed();
     bool& FlagOf(PowerUp powerUp);

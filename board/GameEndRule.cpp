@@ -18,7 +18,7 @@ bool FitsAnywhere(const BoardGrid& grid, ReservedCells reserved, const WidgetSha
 
 bool CheckGameEnd(const BoardGrid& grid, ReservedCells reserved, std::span<const int32_t> waitingWidgetIds,
                   bool turnPowerUpActive) {
-    if (waitingWidgetIds.empty() || turnPowerUpActive) return false;
+    if (waitingWidgetIds.empty()) return false;
     const WidgetData& data = WidgetData::Instance();
     for (const int32_t id : waitingWidgetIds) {
         if (id < 1 || id > WidgetData::kPieceCount) {
@@ -26,6 +26,13 @@ bool CheckGameEnd(const BoardGrid& grid, ReservedCells reserved, std::span<const
             continue;
         }
         if (FitsAnywhere(grid, reserved, data.Shape(id))) return false;
+        if (!turnPowerUpActive) continue;
+        // The chain of turns closes after at most four steps; the bound keeps a broken table finite.
+        int32_t turned = WidgetData::TurnsTo(id);
+        for (int step = 0; step < WidgetData::kPieceCount && turned != id; ++step) {
+            if (FitsAnywhere(grid, reserved, data.Shape(turned))) return false;
+            turned = WidgetData::TurnsTo(turned);
+        }
     }
     return true;
 }

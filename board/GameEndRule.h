@@ -1,7 +1,8 @@
 #pragma once
 // The end of an arcade game: no waiting piece fits on any cell (`CheckGameEnd`). An empty tray never
-// ends the game (it is about to be refilled), and neither does anything while the turn power-up is
-// active, because the player can still turn a piece into one that fits.
+// ends the game (it is about to be refilled). While the turn power-up is active the player can still
+// turn a piece, so every turn of every waiting piece is tried too; only when none of them fits is the
+// game over (holding the end off for good would leave a player with a turn and no move stuck).
 #include <cstdint>
 #include <span>
 

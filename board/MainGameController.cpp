@@ -29,7 +29,6 @@
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
@@ -137,8 +136,11 @@ void MainGameController::InitBottomWidget(float waitTime) {
 }
 
 void MainGameController::RemoveAndAddBottomWidget(float waitTime) {
-    for (auto& widget : widgets)
-        if (widget) widget->ScaleAndRemove();
+    for (auto& widget : widgets) {
+        if (!widget) continue;
+        GiveBackSpecialBlocks(*widget);
+        widget->ScaleAndRemove();
+    }
     widgets.clear();
     for (int32_t slot = 0; slot < 3; ++slot) {
         if (BurloWidget* piece = CreatNewWidget(GetWidgetId(), slot, gameModel, waitTime))
@@ -149,6 +151,21 @@ void MainGameController::RemoveAndAddBottomWidget(float waitTime) {
 
 int32_t MainGameController::GetWidgetId() const {
     return ::GetWidgetId(score, gameModel);
+}
+
+bool MainGameController::SlotHasWaitingPiece(int32_t slot) const {
+    if (!mainGameUIController || slot < 0 || slot > 2) return false;
+    return SlotHoldsPiece(mainGameUIController->widgetsPosition[static_cast<size_t>(slot)].Get());
+}
+
+void MainGameController::GiveBackSpecialBlocks(const BurloWidget& widget) {
+    AllTextManager* state = AllTextManager::Instance();
+    if (!state) return;
+    for (const auto& block : widget.blocks) {
+        if (!block) continue;
+        if (block->ObjectType == BurloBlock::BlockTypes::IsHeart) --state->HeartBlockGenerateNum;
+        if (block->ObjectType == BurloBlock::BlockTypes::IsTaaj) --state->TaajBlockGenerateNum;
+    }
 }
 
 bool MainGameController::SlotHoldsPiece(const engine::GameObject* holder) const {
@@ -205,13 +222,7 @@ void MainGameController::ReplaceWidget(int32_t IndexNum) {
         return;
     }
     BurloWidget* old = widgets[static_cast<size_t>(p)].Get();
-    if (AllTextManager* state = AllTextManager::Instance()) {
-        for (auto& block : old->blocks) {
-            if (!block) continue;
-            if (block->ObjectType == BurloBlock::BlockTypes::IsHeart) --state->HeartBlockGenerateNum;
-            if (block->ObjectType == BurloBlock::BlockTypes::IsTaaj) --state->TaajBlockGenerateNum;
-        }
-    }
+    GiveBackSpecialBlocks(*old);
     const int32_t newId = WidgetData::TurnsTo(old->id);
     old->ScaleAndRemove();
     widgets[static_cast<size_t>(p)] = CreatNewWidget(newId, IndexNum, gameModel, 0);
@@ -485,6 +496,8 @@ bool MainGameController::CheckGameEnd() const {
 
 void MainGameController::GameEnd(float delayTime) {
     curState = GameState::Fail;
+    // The end test found no turn of any waiting piece that fits: the bought turn is of no more use.
+    AllTextManager::IsRotate = false;
     engine::Routines::Stop(pendingEnd_);
     pendingEnd_ = Timer::Schedule(
         delayTime, [this] { EndGameAfterDelay(); }, *this);
@@ -492,6 +505,12 @@ void MainGameController::GameEnd(float delayTime) {
 
 void MainGameController::EndGameAfterDelay() {
     pendingEnd_ = {};
+    // A refresh, a power-up or a turn used while the end counted down may have made a piece fit.
+    if (!CheckGameEnd()) {
+        engine::Log::Info("a waiting piece fits again: the game goes on");
+        curState = GameState::None;
+        return;
+    }
     if (backLifeNum > 0) {
         ShowGameEnd();
         return;
@@ -597,6 +616,12 @@ void MainGameController::SaveGame(engine::files::Durability durability) {
     GameDataSave::SaveLevelData(std::move(blocks), score, std::move(pieces), gameModel, durability);
 }
 
+void MainGameController::SaveBeforeLeaving() {
+    SaveOrClearGame();
+    bool unlockIgnored = false;  // the unlock is shown at a game's end, not on the way home
+    SaveHigherScore(unlockIgnored);
+}
+
 void MainGameController::SaveOrClearGame(engine::files::Durability durability) {
     // The save file holds the Arcade game of this board; a level is always played from its start,
     // and writing it there would overwrite the Arcade game the player left.
@@ -632,9 +657,11 @@ void MainGameController::Update() {
     RefreshTrayLooks();
 }
 
+// A special block's look keeps its wooden face on every theme, with the heart or crown mark on it.
+// (Tinting the face away on the sand and space boards left the mark floating on nothing, and the
+// piece looked one block short in the tray.)
 void MainGameController::RefreshTrayLooks() {
     const int32_t t = themeNumber_;
-    const bool lightTheme = t == 1 || t == 3;
     for (auto& widget : widgets) {
         if (!widget || !widget->staticChildRectTransform) continue;
         engine::GameObject* looks = widget->staticChildRectTransform.Get();
@@ -647,9 +674,6 @@ void MainGameController::RefreshTrayLooks() {
             variant->SetActive(true);
             const BurloBlock* block = widget->blocks[k].Get();
             if (!block || block->ObjectType == BurloBlock::BlockTypes::Normal) continue;
-            if (auto* image = variant->GetComponent<engine::Image>())
-                image->color(lightTheme ? engine::Color::White()
-                                        : engine::Color{1 / 255.0f, 1 / 255.0f, 1 / 255.0f, 1 / 255.0f});
             const size_t mark = block->ObjectType == BurloBlock::BlockTypes::IsHeart ? 0 : 1;
             if (mark < variant->childCount()) variant->GetChild(mark)->SetActive(true);
         }

@@ -77,6 +77,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     BurloWidget* CreatNewWidget(int32_t id, int32_t slot, GameModel model, float waitTime);
     // The turn of the piece in tray slot IndexNum into its successor.
     void ReplaceWidget(int32_t IndexNum);
+    // Tray slot 0, 1 or 2 holds a waiting piece (not one that is leaving).
+    bool SlotHasWaitingPiece(int32_t slot) const;
 
     // Placement.
     bool CanCombine(const WidgetBase& widget, const Wood& wood, std::vector<CellCoord>* covered) const;
@@ -112,6 +114,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     // The save file: the game in progress is written, a game that is over empties it.
     void SaveOrClearGame(engine::files::Durability durability = engine::files::Durability::Disk);
     void SaveGame(engine::files::Durability durability);
+    // The player leaves the board for the home screen: the game is kept and the best score stored.
+    void SaveBeforeLeaving();
 
     // An accepted piece is still sliding onto the board.
     bool PlacementInProgress() const { return !sliding_.empty(); }
@@ -145,6 +149,9 @@ class MainGameController : public MonoSingleton<MainGameController> {
     void RefreshTrayLooks();
     void EndGameAfterDelay();
     bool SlotHoldsPiece(const engine::GameObject* holder) const;
+    // A piece leaving the tray unplaced hands its heart and crown blocks back to the level, so the
+    // pieces still to come can carry them and the level stays winnable.
+    void GiveBackSpecialBlocks(const BurloWidget& widget);
     void DestroySlidingPieces();
 
     std::vector<SlidingPiece> sliding_;

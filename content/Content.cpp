@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "content/BoardContent.h"
 #include "content/ChallengeScene.h"
@@ -10,24 +12,45 @@
 #include "content/HomeScene.h"
 #include "content/LayerLinks.h"
 #include "content/Layout.h"
+#include "content/LevelStart.h"
 #include "content/SceneFlow.h"
 #include "content/SoundContent.h"
 #include "content/ThemeScene.h"
+#include "core/Keys.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "screens/MainController.h"
 #include "screens/SceneNames.h"
 
 namespace content {
+namespace {
+
+// What the board of the play scene draws from: its theme's art and the screens' shared pictures.
+std::vector<std::string> PlayScenePictures() {
+    std::vector<std::string> pictures;
+    for (const char* folder :
+         {"Sprites/Themes/Grass", "Sprites/UI", "Sprites/Icons", "Sprites/Dialog", "Sprites/Common"})
+        for (std::string& path : engine::Resources::SpritePathsUnder(folder))
+            pictures.push_back(std::move(path));
+    return pictures;
+}
+
+}  // namespace
 
 void RegisterContent() {
     RegisterSceneChangeCleanup();
     engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::Main), std::string(SceneNames::Main),
                                    BuildHomeScene);
-    // The loading screen's destination: a board of the first theme, for whichever mode was chosen.
-    engine::SceneManager::Register(SceneNames::BuildIndexOf(SceneNames::PlayScene),
-                                   std::string(SceneNames::PlayScene),
-                                   [](engine::Scene& scene) { BuildThemeScene(scene, 1); });
+    // The loading screen's destination: the level stored under "LevelNum" (the home screen's play
+    // button copies it from "MaxLevelNum"), played on the first theme's board.
+    engine::SceneManager::Register(
+        SceneNames::BuildIndexOf(SceneNames::PlayScene), std::string(SceneNames::PlayScene),
+        [](engine::Scene& scene) {
+            EnterLevel(std::clamp(Core::Keys::LevelNum.Get(), 1, MainController::kLevelCount));
+            BuildThemeScene(scene, 1);
+        });
+    engine::SceneManager::SetPreload(SceneNames::PlayScene, PlayScenePictures());
     RegisterSlicedArt();
     engine::EventSystem::Current().focus().ringSprite(kFocusRingSprite);
 

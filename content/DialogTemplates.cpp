@@ -164,8 +164,8 @@ std::unique_ptr<GameObject> BuildGameOverAdDialog() {
 
 std::unique_ptr<GameObject> BuildLoseDialog() {
     DialogDef def{.name = "LoseDialog", .title = "Game Over", .slidesIn = false};
-    def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
-                   {"RetryButton", "Green", "Retry", "Retry", {200, -370}},
+    def.buttons = {{"Home", "Orange", "Home", "Home", {-200, -370}},
+                   {"Retry", "Green", "Retry", "Retry", {200, -370}},
                    CornerCloseButton(def.frameSize)};
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<LoseDialog>(built);
@@ -192,8 +192,8 @@ std::unique_ptr<GameObject> BuildLoseDialog() {
     }
     dialog->ArcadePanel = arcade;
     dialog->LevelPanel = level;
-    dialog->homeButton = built.button("HomeButton");
-    dialog->retryButton = built.button("RetryButton");
+    dialog->homeButton = built.button("Home");
+    dialog->retryButton = built.button("Retry");
     dialog->closeButton = built.button("CloseButton");
     return std::move(built.root);
 }
@@ -261,8 +261,8 @@ std::unique_ptr<GameObject> BuildLeavePuzzleDialog() {
 
 std::unique_ptr<GameObject> BuildWinDialog() {
     DialogDef def{.name = "WinDialog", .title = "Solved!"};
-    def.buttons = {{"HomeButton", "Orange", "Home", "Home", {-200, -370}},
-                   {"NextButton", "Green", "Next", "Play", {200, -370}},
+    def.buttons = {{"Home", "Orange", "Home", "Home", {-200, -370}},
+                   {"Next", "Green", "Next", "Play", {200, -370}},
                    CornerCloseButton(def.frameSize)};
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<WinDialog>(built);
@@ -272,8 +272,8 @@ std::unique_ptr<GameObject> BuildWinDialog() {
     dialog->targetpos = dialog->coinCountText->gameObject()->parent();
     dialog->coinPre = engine::Resources::LoadTemplate("Dialog/CoinPre");
     dialog->levelTargets = content::LevelTargets();
-    dialog->nextButton = built.button("NextButton");
-    dialog->homeButton = built.button("HomeButton");
+    dialog->nextButton = built.button("Next");
+    dialog->homeButton = built.button("Home");
     dialog->closeButton = built.button("CloseButton");
     return std::move(built.root);
 }
@@ -373,6 +373,20 @@ engine::GameObject* BuildNoticePanel(engine::GameObject* parent, const NoticeDef
     return panel;
 }
 
+BuiltPrompt BuildPromptPanel(engine::GameObject* parent, const PromptDef& def) {
+    DialogDef dialog{.name = def.name, .title = def.title, .frameSize = {820, 620}, .slidesIn = false};
+    const float buttonY = 165 - dialog.frameSize.y / 2;
+    dialog.buttons = {{def.yesName, "Red", "Yes", "", {-190, buttonY}, {300, 150}},
+                      {def.noName, "Green", "No", "", {190, buttonY}, {300, 150}}};
+    BuiltDialog built = BuildDialog(dialog);
+    built.root->rectTransform().Stretch();
+    Words(built.frame, "Message", {0, 60}, {700, 200}, def.message, 64);
+    BuiltPrompt prompt{.yes = built.button(def.yesName), .no = built.button(def.noName)};
+    prompt.panel = parent->AddChild(std::move(built.root));
+    prompt.panel->SetActive(false);
+    return prompt;
+}
+
 namespace {
 // A round switch of a dialog: the wooden button with its icon, and its caption below it.
 engine::Button* AddSwitch(GameObject* frame, const std::string& name, const std::string& caption,
@@ -412,11 +426,7 @@ std::unique_ptr<GameObject> BuildPauseDialog() {
 
     // The board of the scene the window opens on, looked up when a button is pressed.
     dialog->saveGame = [] {
-        if (MainGameController* board = MainGameController::Instance()) {
-            board->SaveOrClearGame();
-            bool unlockIgnored = false;
-            board->SaveHigherScore(unlockIgnored);
-        }
+        if (MainGameController* board = MainGameController::Instance()) board->SaveBeforeLeaving();
     };
     dialog->reportGameOver = [] {
         if (const MainGameController* board = MainGameController::Instance()) board->ReportGameOver();
@@ -576,4 +586,30 @@ void RegisterDialogContent() {
                                         BuildLockChallengePopup);
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kCompletePopup),
                                         BuildCompleteChallengePopup);
+}
+
+BuiltPanel BuildPanel(engine::GameObject* parent, const PanelDef& def) {
+    BuiltDialog built = BuildDialog({.name = def.name,
+                                     .title = def.title,
+                                     .frameSize = def.frameSize,
+                                     .slidesIn = false,
+                                     .buttons = def.buttons});
+    built.root->rectTransform().Stretch();
+    BuiltPanel panel{.frame = built.frame};
+    panel.panel = parent->AddChild(std::move(built.root));
+    panel.panel->SetActive(false);
+    return panel;
+}
+
+engine::Button* BuiltPanel::button(std::string_view name) const {
+    return Require<engine::Button>(*frame, name, "Button");
+}
+
+ButtonDef PanelCloseButton(Vec2 frameSize) {
+    return CornerCloseButton(frameSize);
+}
+
+engine::Text* PanelWords(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                         const std::string& text, float fontSize) {
+    return Words(parent, name, at, size, text, fontSize);
 }

@@ -21,6 +21,8 @@
 #include "screens/DialogUtil.h"
 #include "screens/GameMaster.h"
 #include "screens/HomeStart.h"
+#include "screens/LevelLoader.h"
+#include "screens/LevelMapScroll.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "screens/MainSCreen.h"
@@ -38,6 +40,8 @@ constexpr float kMapPitchX = 230;
 constexpr float kMapPitchY = 230;
 constexpr float kMapTopY = 560;  // level 1's row, in the map content's coordinates
 constexpr float kMapButtonSize = 180;
+constexpr float kTitleY = 610;
+constexpr int kLoadingSortingOrder = 900;  // over the panels and dialogs, under the curtain
 
 // Listens with a plain function: the scene's own wiring, as an editor binds a button to a method.
 template <class F>
@@ -59,11 +63,18 @@ GameObject* Panel(const std::string& name, GameObject* canvas, Vec2 frameSize, c
     return frame;
 }
 
-void BuildModeButtons(GameObject* canvas, MainController& home) {
+void BuildModeButtons(GameObject* canvas, MainController& home, MainSCreen& screen) {
+    engine::Button* play = AddButton(canvas, {.name = "PlayButton",
+                                              .style = "Green",
+                                              .label = "Play",
+                                              .icon = "Play",
+                                              .at = {0, 350},
+                                              .size = {620, 190}});
+    OnClick(play, [&screen] { screen.PlayBtnClick(); });
     home.startButton = AddButton(canvas, {.name = "StartButton",
-                                          .style = "Green",
+                                          .style = "Blue",
                                           .label = "Levels",
-                                          .icon = "Play",
+                                          .icon = "Heart",
                                           .at = {0, 120},
                                           .size = {620, 190}});
     engine::Button* arcade = AddButton(canvas, {.name = "ArcadeButton",
@@ -190,9 +201,57 @@ void BuildLevelScreen(GameObject* canvas, MainController& home, MainSCreen& scre
     Label(header, {.name = "Title", .at = {0, 0}, .size = {600, 120}, .fontSize = 80, .text = "Levels"});
     engine::Button* back = AddButton(header, RoundButton("LevelBack", {-440, 0}, "Home", 130));
     OnClick(back, [map] { map->SetActive(false); });
+    auto* scroll = map->AddComponent<LevelMapScroll>();
+    scroll->content = content;
+    scroll->home = engine::Ref<MainController>(&home);
     home.LevelScreen = map;
     screen.LevelScreen = map;
     map->SetActive(false);
+}
+
+// What the play button shows while the play scene loads: the home screen's wood, the title, and a
+// framed plank naming the level with a bar that follows the load. It takes every touch.
+void BuildLoadingScreen(GameObject* canvas) {
+    GameObject* screen = Stretched("LoadingScreen", canvas);
+    screen->AddComponent<engine::Canvas>()->sortingOrder(kLoadingSortingOrder);
+    Picture(Stretched("Backdrop", screen), "Sprites/Home/Background", {.takesTouches = true});
+    Label(
+        screen,
+        {.name = "Title", .at = {0, kTitleY}, .size = {1000, 200}, .fontSize = 140, .text = "Block Puzzle"});
+    GameObject* frame = Make("Frame", screen, {0, -20}, {860, 560});
+    Picture(frame, "Sprites/Dialog/Frame", {.sliced = true});
+    GameObject* ribbon = Make("Ribbon", frame, {0, 260}, {720, 180});
+    Picture(ribbon, "Sprites/Dialog/Ribbon");
+    Label(ribbon, {.name = "Title", .at = {0, 14}, .size = {620, 120}, .fontSize = 76, .text = "Loading"});
+    engine::Text* caption = Label(frame, {.name = "Caption",
+                                          .at = {0, 70},
+                                          .size = {700, 110},
+                                          .fontSize = 80,
+                                          .text = "Level 1",
+                                          .color = kInk,
+                                          .outlineWidth = 0});
+    GameObject* bar = Make("ProgressBar", frame, {0, -60}, {660, 72});
+    Picture(bar, "Sprites/UI/Progress/Frame");
+    GameObject* fill = Make("Fill", bar, {0, 0}, {0, 0});
+    fill->rectTransform().Stretch();
+    Picture(fill, "Sprites/UI/Progress/Fill");
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->interactable(false);
+    slider->fillRect(fill);
+    engine::Text* percent = Label(frame, {.name = "Progress",
+                                          .at = {0, -160},
+                                          .size = {300, 90},
+                                          .fontSize = 60,
+                                          .text = "0%",
+                                          .color = kInk,
+                                          .outlineWidth = 0});
+
+    auto* loader = GameObject::Create("LevelLoader", canvas)->AddComponent<LevelLoader>();
+    loader->loadingScene = screen;
+    loader->progressBar = slider;
+    loader->progressText = percent;
+    loader->captionText = caption;
+    screen->SetActive(false);  // hidden from the scene's first frame, which takes input before Start
 }
 
 // The challenge button asks the day's rules: still locked, a challenge to play, or done for today.
@@ -219,8 +278,9 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
 
     GameObject* canvas = SceneCanvas();
     Picture(Stretched("Background", canvas), "Sprites/Home/Background");
-    Label(canvas,
-          {.name = "Title", .at = {0, 560}, .size = {1000, 200}, .fontSize = 140, .text = "Block Puzzle"});
+    Label(
+        canvas,
+        {.name = "Title", .at = {0, kTitleY}, .size = {1000, 200}, .fontSize = 140, .text = "Block Puzzle"});
 
     // The controllers first, wired as the objects are laid out; they wake with the scene.
     GameObject* controllers = Make("Home", canvas);
@@ -239,10 +299,11 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     screen->MusicOffImg = engine::Resources::LoadSprite("Sprites/Icons/MusicOff");
 
     BuildTopBar(canvas, *home);
-    BuildModeButtons(canvas, *home);
+    BuildModeButtons(canvas, *home, *screen);
     BuildLevelScreen(canvas, *home, *screen);
     BuildSettingPanel(canvas, *home, *screen);
     BuildExitPrompt(canvas, *screen);
+    BuildLoadingScreen(canvas);
 }
 
 }  // namespace content

@@ -14,8 +14,9 @@
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
+#include "content/PowerUpContent.h"
 #include "content/SceneFlow.h"
-#include "economy/ShopDialog.h"
+#include "economy/CoinAnim.h"
 #include "engine/Button.h"
 #include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
@@ -24,6 +25,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "screens/MainController.h"
 #include "screens/SceneNames.h"
 
 namespace {
@@ -34,7 +36,6 @@ using content::AddPriceTag;
 using content::Label;
 using content::Make;
 using content::Picture;
-using content::RequireChild;
 using content::RoundButton;
 using content::SceneCanvas;
 using content::Stretched;
@@ -50,6 +51,11 @@ constexpr float kBoardPanel = 1000;  // the wooden panel: a 30-unit frame round 
 constexpr float kTrayY = -500;       // the slot holders; pieces sit 30 to 150 units below them, so a
                                      // five-row piece still stands clear of the board's frame
 constexpr float kTraySlotX = 340;
+// A slot's turn button stands at the top right of the slot, where no piece of the catalogue reaches:
+// the tall ones are narrow and the wide ones low.
+constexpr float kTurnButtonBesideSlot = 125;
+constexpr float kTurnButtonAboveSlot = 55;
+constexpr float kTurnButtonSize = 90;
 constexpr int kTopBarLayer = 1;         // above the board screen's own layer, below dialogs (100)
 constexpr int kFeedbackLayer = 2;       // the landing's words, above the top bar
 constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialog (it pays its own 50)
@@ -110,6 +116,8 @@ GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
         AddCoinPlank(bar, {.name = "CoinBtn", .at = {370, 40}, .pressable = true});
     screen.coinBtn = coins.button;
     screen.coinText = coins.text;
+    // Where coins won on the board fly to: the plank's coin.
+    Make(CoinAnim::kTargetName, coins.button->gameObject(), {content::CoinPlankDef{}.iconX, 2});
     return best;
 }
 
@@ -136,26 +144,41 @@ void BuildTray(GameObject* ui, MainGameUIController& screen, MainGameController&
     AddPriceTag(*screen.refreshBtn->gameObject(), {.amount = GameDefine::REFESH_EXPEND});
 }
 
-}  // namespace
-
-// The notice leads on to the shop: OK on the left, the shop's button beside it.
-void AddShopButton(GameObject* notice) {
-    GameObject* frame = RequireChild(*notice, "Frame");
-    GameObject* ok = RequireChild(*notice, "Frame/CloseBtn");
-    if (!frame || !ok) return;
-    ok->rectTransform().sizeDelta({320, 150});
-    ok->rectTransform().anchoredPosition(ok->rectTransform().anchoredPosition() + engine::Vec2{-180, 0});
-    engine::Button* shop =
-        AddButton(frame, {.name = "ShopBtn",
-                          .style = "Orange",
-                          .label = "Shop",
-                          .at = ok->rectTransform().anchoredPosition() + engine::Vec2{360, 0},
-                          .size = {320, 150}});
-    shop->onClick.AddListener(std::function<void()>([notice] {
-        notice->SetActive(false);
-        ShopDialog::ShowDialog(nullptr);
-    }));
+// The paid turn below the left-hand slot, mirroring the refresh; once it is bought, a small green turn
+// button stands beside each waiting piece.
+void BuildTurnButtons(GameObject* ui, AllTextManager& levelState) {
+    levelState.RotateBtn = AddButton(ui, RoundButton("RotateBtn", {-430, -810}, "Rotate"));
+    AddPriceTag(*levelState.RotateBtn->gameObject(), {.amount = AllTextManager::kTurnPrice});
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const float x = (static_cast<float>(slot) - 1) * kTraySlotX;
+        engine::Button* turn =
+            AddButton(ui, {.name = "TurnButton" + std::to_string(slot + 1),
+                           .style = "Green",
+                           .icon = "Rotate",
+                           .at = {x + kTurnButtonBesideSlot, kTrayY + kTurnButtonAboveSlot},
+                           .size = {kTurnButtonSize, kTurnButtonSize},
+                           .iconShare = 0.7f});
+        turn->gameObject()->SetActive(false);
+        levelState.RotateBtns[slot] = turn;
+    }
 }
+
+// The back key's question on the board.
+void BuildExitPrompt(GameObject* canvas, AllTextManager& levelState) {
+    const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
+    const BuiltPrompt prompt =
+        BuildPromptPanel(canvas, {.name = "ExitScreen",
+                                  .title = "Leave?",
+                                  .message = arcade ? "Back to the home screen?\nYour game is kept."
+                                                    : "Back to the home screen?\nThe level starts over.",
+                                  .yesName = "ExitYes",
+                                  .noName = "ExitNo"});
+    levelState.ExitScreen = prompt.panel;
+    levelState.ExitYesBtn = prompt.yes;
+    levelState.ExitNoBtn = prompt.no;
+}
+
+}  // namespace
 
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     content::AddPersistentObjects();
@@ -198,15 +221,14 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     levelState->ArcadeTarget = BuildTopBar(ui, *screen);
     BuildLevelTarget(levelState->ArcadeTarget->parent(), themeName, *levelState);
     BuildTray(ui, *screen, *board, themeName == "Sand");
-    // What the refresh shows when the balance is below its price.
-    levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
-                                                                .title = "Oops!",
-                                                                .message = "Not enough coins",
-                                                                .buttonName = "CloseBtn"});
-    AddShopButton(levelState->CoinsNotEnoughPanel.Get());
+    BuildTurnButtons(ui, *levelState);
+    BuildPowerUpBar(ui, *levelState);
+    BuildExitPrompt(canvas, *levelState);
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
+    // Above them the power-ups' effects, then their panels and the not-enough-coins panel.
+    BuildPowerUpPanels(canvas, *levelState);
 
     // The landing's words, above the falling blocks and the top bar.
     GameObject* words = Stretched("Feedback", canvas);

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,7 @@ struct Store {
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
+    std::function<void(const Sprite&)> preparePicture;
 };
 
 Store& TheStore() {
@@ -124,6 +126,39 @@ const Sprite* Resources::LoadSprite(std::string_view path) {
         sprite->file = *file;
         return sprite;
     });
+}
+
+std::vector<std::string> Resources::SpritePathsUnder(std::string_view folder) {
+    std::vector<std::string> paths;
+    // Only inside the roots: an absolute folder would replace the root it is joined to.
+    if (folder.find("..") != std::string_view::npos || (!folder.empty() && folder.front() == '/'))
+        return paths;
+    for (const fs::path& root : TheStore().roots) {
+        std::error_code ec;
+        const fs::path start = root / std::string(folder);
+        if (!fs::is_directory(start, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(start, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const fs::path& file = it->path();
+            if (!it->is_regular_file(ec) || (file.extension() != ".png" && file.extension() != ".svg"))
+                continue;
+            paths.push_back((file.lexically_relative(root).parent_path() / file.stem()).generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+void Resources::SetPicturePreparer(std::function<void(const Sprite&)> prepare) {
+    TheStore().preparePicture = std::move(prepare);
+}
+
+bool Resources::PreparePicture(std::string_view path) {
+    const Sprite* sprite = LoadSprite(path);
+    if (!sprite) return false;
+    if (TheStore().preparePicture) TheStore().preparePicture(*sprite);
+    return true;
 }
 
 const AudioClip* Resources::LoadAudioClip(std::string_view path) {

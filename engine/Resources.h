@@ -59,6 +59,14 @@ class Resources {
     // The paths of the registered templates that start with prefix, in path order.
     static std::vector<std::string> TemplatePaths(std::string_view prefix);
     static const Sprite* LoadSprite(std::string_view path);
+    // The sprite paths of every picture file (.png, .svg) in a folder of the asset roots and its
+    // subfolders ("Sprites/Themes/Grass" gives "Sprites/Themes/Grass/Block", ...), sorted, each once.
+    static std::vector<std::string> SpritePathsUnder(std::string_view folder);
+    // How a picture is made ready to draw: the drawing backend sets it (decoding, upload) and clears
+    // it when it closes. Without one (headless) preparing a picture only finds its file.
+    static void SetPicturePreparer(std::function<void(const Sprite&)> prepare);
+    // Loads the sprite and makes its picture ready to draw; false when the path names no picture.
+    static bool PreparePicture(std::string_view path);
     static const AudioClip* LoadAudioClip(std::string_view path);
     static const TextAsset* LoadText(std::string_view path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/WorldState.h"
 
 namespace engine {
@@ -29,7 +30,17 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
-    CurrentState().buildList[buildIndex] = {std::move(name), std::move(builder)};
+    // A new registration is a new scene: the preload list of what was there goes with it.
+    CurrentState().buildList[buildIndex] = {std::move(name), std::move(builder), {}};
+}
+
+void SceneManager::SetPreload(std::string_view name, std::vector<std::string> spritePaths) {
+    for (auto& [index, entry] : CurrentState().buildList)
+        if (entry.name == name) {
+            entry.preload = std::move(spritePaths);
+            return;
+        }
+    Log::Error("SetPreload: no scene named \"" + std::string(name) + "\" in the build list");
 }
 
 void SceneManager::AddToEveryScene(SceneBuilder builder) {
@@ -116,9 +127,19 @@ void ApplyPendingSceneChange(World::State& state) {
     if (!state.pendingLoad) return;
     auto& pending = *state.pendingLoad;
     if (pending.op) {
-        ++pending.framesWaited;
-        pending.op->progress = std::min(0.9f, 0.9f * pending.framesWaited / SceneManager::kAsyncFrames);
-        if (pending.framesWaited < SceneManager::kAsyncFrames || !pending.op->allowSceneActivation) return;
+        // The pictures first, a few a frame, so a loading screen can show the progress; the scene
+        // is built on a later frame than the last of them, after that screen has shown them all done.
+        const std::vector<std::string>& pictures = state.buildList.at(pending.buildIndex).preload;
+        if (pending.prepared < pictures.size()) {
+            const size_t end = std::min(pictures.size(), pending.prepared + SceneManager::kPicturesPerFrame);
+            for (; pending.prepared < end; ++pending.prepared)
+                Resources::PreparePicture(pictures[pending.prepared]);
+            pending.op->progress = AsyncOperation::kReady * static_cast<float>(pending.prepared) /
+                                   static_cast<float>(pictures.size());
+            return;
+        }
+        pending.op->progress = AsyncOperation::kReady;
+        if (!pending.op->allowSceneActivation) return;
     }
     const int index = pending.buildIndex;
     auto op = pending.op;

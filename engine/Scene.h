@@ -31,9 +31,11 @@ class Scene {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// Progress of an asynchronous scene change: progress rises over frames to 0.9, where the change
-// waits while allowSceneActivation is false; then the scene is built and isDone becomes true.
+// Progress of an asynchronous scene change. Before the scene is built its pictures are made ready
+// to draw (SceneManager::SetPreload), a few each frame, and progress follows them up to 0.9; there the
+// change waits while allowSceneActivation is false, then the scene is built and isDone becomes true.
 struct AsyncOperation {
+    static constexpr float kReady = 0.9f;  // everything made ready; the scene is built next
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
@@ -53,6 +55,9 @@ class SceneManager {
     static void LoadScene(std::string_view name);
     static void LoadScene(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // The pictures (sprite paths) an asynchronous load of the scene makes ready before building it,
+    // so that its first frame need not decode them. A plain LoadScene does not wait for them.
+    static void SetPreload(std::string_view name, std::vector<std::string> spritePaths);
 
     // Runs on every scene change, after the old scene is torn down and before the new one is built:
     // the place for process-wide state that must not carry one scene's objects into the next.
@@ -65,7 +70,7 @@ class SceneManager {
     static Scene& GetActiveScene();
     static Scene& PersistentScene();
 
-    static constexpr int kAsyncFrames = 6;  // frames an asynchronous change takes before it activates
+    static constexpr int kPicturesPerFrame = 4;  // made ready per frame by an asynchronous change
 };
 
 }  // namespace engine

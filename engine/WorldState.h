@@ -45,6 +45,7 @@ struct World::State {
     struct BuildEntry {
         std::string name;
         SceneBuilder builder;
+        std::vector<std::string> preload;  // SceneManager::SetPreload
     };
     std::map<int, BuildEntry> buildList;
     std::vector<SceneBuilder> everyScene;  // SceneManager::AddToEveryScene
@@ -53,7 +54,7 @@ struct World::State {
     struct PendingLoad {
         int buildIndex = -1;
         std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
-        int framesWaited = 0;
+        size_t prepared = 0;                 // pictures of the preload list made ready so far
     };
     std::optional<PendingLoad> pendingLoad;
     std::vector<std::function<void()>> sceneUnloaded;

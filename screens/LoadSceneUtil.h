@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ProcessSingleton.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
-#include "core/ProcessSingleton.h"
 
 class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
   public:

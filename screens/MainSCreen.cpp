@@ -1,10 +1,13 @@
 #include "screens/MainSCreen.h"
 
 #include "audio/SoundManager.h"
+#include "core/Keys.h"
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "screens/Dialog.h"
+#include "screens/LevelLoader.h"
 #include "screens/LoadSceneUtil.h"
 
 namespace {
@@ -38,7 +41,9 @@ void MainSCreen::ShowSwitches() {
 }
 
 void MainSCreen::Update() {
-    if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading()) return;
+    if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading() ||
+        LevelLoader::IsLoading())
+        return;
     if (Dialog::TryCloseDialog()) return;
     if (Shown(ExitScreenPopup) || Shown(SettingPopup) || Shown(LevelScreen)) {
         Hide(ExitScreenPopup);
@@ -70,4 +75,14 @@ void MainSCreen::MusicBtnClick() {
     SoundManager::NormalButtonClick();
     SoundManager::SetMusicOn(!SoundManager::IsMusicOn());
     ShowSwitches();
+}
+
+void MainSCreen::PlayBtnClick() {
+    if (LoadSceneUtil::IsLoading() || LevelLoader::IsLoading()) return;  // one scene change at a time
+    SoundManager::PlayButtonClick();
+    Core::Keys::LevelNum.Set(Core::Keys::MaxLevelNum.Get());
+    if (LevelLoader* loader = LevelLoader::Instance())
+        loader->LoadLevel();
+    else
+        engine::Log::Error("MainSCreen: the home screen has no LevelLoader; the play button does nothing");
 }

@@ -2,7 +2,8 @@
 // The home screen's own switches and prompts: the sound and music switches (the stored "Sound" and
 // "Music", which the sound manager follows), the exit prompt, and the back key. The back key closes
 // the top dialog first; then, if the exit prompt, the settings or the level map is up, it hides all
-// three; otherwise it asks whether to leave. While the game runs the display never sleeps.
+// three; otherwise it asks whether to leave. While the play scene loads the screen takes no key. While
+// the game runs the display never sleeps.
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -24,6 +25,8 @@ class MainSCreen : public engine::Behaviour {
     void ExitScreenNoClick();
     void SoundBtnClick();
     void MusicBtnClick();
+    // Straight into the stored level behind the loading screen: "LevelNum" takes "MaxLevelNum".
+    void PlayBtnClick();
 
   protected:
     void Start() override;

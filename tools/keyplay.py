@@ -33,7 +33,7 @@ MAX_PIECES = 2000
 # the run: the game has grown a screen this script does not know.
 WAY_ON = {
     "GameOverAdDialog": "BackButton",
-    "LoseDialog": "RetryButton",
+    "LoseDialog": "Retry",
     "ChallengeUnlockDialog": "HomeButton",
     "WinGuideDialog": "NextButton",
 }

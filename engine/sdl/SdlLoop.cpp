@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/FrameStats.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
@@ -64,6 +65,7 @@ SdlLoop::SdlLoop(SdlOptions options) : impl_(std::make_unique<Impl>()) {
 
 SdlLoop::~SdlLoop() {
     Impl& s = *impl_;
+    Resources::SetPicturePreparer(nullptr);
     s.drawer.reset();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
@@ -122,6 +124,8 @@ bool SdlLoop::Open() {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     if (TTF_Init() != 0) Log::Warn(std::string("text cannot start: ") + TTF_GetError());
     s.drawer = std::make_unique<SdlRenderer>(s.renderer, &s.decoder);
+    // A scene loaded behind a loading screen has its pictures decoded there, not on its first frame.
+    Resources::SetPicturePreparer([&s](const Sprite& sprite) { s.drawer->sprites().Prepare(sprite); });
     s.input =
         std::make_unique<SdlInput>(s.window, s.renderer, s.options.offscreen ? nullptr : &s.windowState);
     s.input->UpdateScreenSize();

@@ -149,7 +149,7 @@ TEST_F(ChallengeCues, AFinishedPuzzleSoundsTheWinAndItsButtonsClick) {
         int countBefore;  // the day's third puzzle opens the day-complete dialog instead
         const char* button;
     };
-    for (const Case c : {Case{"WinDialog", 0, "NextButton"}, Case{"DayComplete", 2, "HomeButton"}}) {
+    for (const Case c : {Case{"WinDialog", 0, "Next"}, Case{"DayComplete", 2, "HomeButton"}}) {
         SCOPED_TRACE(c.name);
         Core::Keys::ChallengeCount.Set(c.countBefore);
         OpenDaily(c.countBefore + 1);

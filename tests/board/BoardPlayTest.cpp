@@ -254,13 +254,13 @@ TEST_F(BoardGameEnd, NoFittingPieceEndsTheGameAfterTheDelayWithTheLoseDialog) {
     EXPECT_FALSE(CheckBoardInvariants(b.grid, b.BlockCells()).has_value());
 }
 
-TEST_F(BoardGameEnd, TheTurnPowerUpKeepsTheGameGoing) {
+// Free cells on the diagonal only: a two-cell bar fits neither lying nor standing, so a bought turn
+// does not keep this game going.
+TEST_F(BoardGameEnd, ABoughtTurnWithNoTurnThatFitsDoesNotHoldTheEndOff) {
     MainGameController& b = Load(2);
     FillAllBut({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}});
     AllTextManager::IsRotate = true;
-    GiveTray({19, 19, 19});
-    EXPECT_FALSE(b.CheckGameEnd());
-    AllTextManager::IsRotate = false;
+    GiveTray({19, 19, 2});
     EXPECT_TRUE(b.CheckGameEnd());
 }
 

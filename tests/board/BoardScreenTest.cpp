@@ -125,7 +125,7 @@ class BoardTrayLooks : public BoardSetups, public ::testing::WithParamInterface<
 
 // In Levels mode with one kind already handed out, every new piece with a filled top-left cell
 // carries the other kind. Each cell look shows the theme's variant only; the look of the special
-// block (the one at its tray place) shows its mark, on a nearly invisible face on themes 2 and 4.
+// block (the one at its tray place) shows its mark on its full wooden face, on every theme.
 TEST_P(BoardTrayLooks, EachLookShowsTheThemeVariantAndTheSpecialBlockItsMark) {
     const LookCase c = GetParam();
     const bool heart = c.kind == BurloBlock::BlockTypes::IsHeart;
@@ -138,8 +138,6 @@ TEST_P(BoardTrayLooks, EachLookShowsTheThemeVariantAndTheSpecialBlockItsMark) {
     GiveTray({19, 7, 10});
     h.StepFrames(1);
 
-    const bool faint = c.theme == 2 || c.theme == 4;
-    const engine::Color faintTint{1 / 255.0f, 1 / 255.0f, 1 / 255.0f, 1 / 255.0f};
     int marked = 0;
     for (auto& widget : board().widgets) {
         engine::GameObject* looks = widget->staticChildRectTransform.Get();
@@ -158,7 +156,7 @@ TEST_P(BoardTrayLooks, EachLookShowsTheThemeVariantAndTheSpecialBlockItsMark) {
                                       block->startPosition == look->rectTransform().localPosition());
             marked += special ? 1 : 0;
             const engine::Color tint = shown->GetComponent<engine::Image>()->color();
-            EXPECT_EQ(tint, special && faint ? faintTint : engine::Color::White()) << "piece " << widget->id;
+            EXPECT_EQ(tint, engine::Color::White()) << "piece " << widget->id;
             EXPECT_EQ(shown->GetChild(0)->activeSelf(), special && heart)
                 << "heart mark, piece " << widget->id;
             EXPECT_EQ(shown->GetChild(1)->activeSelf(), special && !heart)

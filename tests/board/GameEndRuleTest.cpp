@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "tests/board/BoardPicture.h"
@@ -35,10 +36,40 @@ INSTANTIATE_TEST_SUITE_P(Trays, GameEndOnCheckerboard,
                                          EndCase{"EmptyTrayIsAboutToBeRefilled", {}, false}),
                          [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
-TEST(CheckGameEnd, TheTurnPowerUpKeepsTheGameGoing) {
-    EXPECT_TRUE(CheckGameEnd(Checkerboard(), {}, std::vector<int32_t>{19}, false));
-    EXPECT_FALSE(CheckGameEnd(Checkerboard(), {}, std::vector<int32_t>{19}, true));
+// Full but for an L of three cells in the top-left corner: of the chain 7 -> 11 -> 5 -> 8 -> 7 only
+// piece 8 (10 / 11) fits, three turns on from 7.
+BoardGrid LCorner() {
+    std::vector<std::string_view> rows(10, "##########");
+    rows[0] = ".#########";
+    rows[1] = "..########";
+    return Picture(GameModel::Ten, rows);
 }
+
+struct TurnEndCase {
+    const char* name;
+    BoardGrid (*board)();
+    std::vector<int32_t> waiting;
+    bool turnActive;
+    bool ends;
+};
+
+class GameEndWithTheTurn : public testing::TestWithParam<TurnEndCase> {};
+
+// While the turn is bought the game goes on as long as some turn of some waiting piece fits.
+TEST_P(GameEndWithTheTurn, EndsWhenNoTurnOfAnyWaitingPieceFits) {
+    const TurnEndCase& c = GetParam();
+    EXPECT_EQ(CheckGameEnd(c.board(), {}, c.waiting, c.turnActive), c.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trays, GameEndWithTheTurn,
+    testing::Values(TurnEndCase{"ThirdTurnFits", LCorner, {7}, true, false},
+                    TurnEndCase{"ThirdTurnFitsButNoTurnBought", LCorner, {7}, false, true},
+                    TurnEndCase{"OnePieceOfTwoHasAFittingTurn", LCorner, {19, 7}, true, false},
+                    TurnEndCase{"NoTurnFits", LCorner, {19, 13}, true, true},
+                    TurnEndCase{"APieceThatTurnsIntoItself", Checkerboard, {19}, true, true},
+                    TurnEndCase{"EmptyTrayIsAboutToBeRefilled", Checkerboard, {}, true, false}),
+    [](const testing::TestParamInfo<TurnEndCase>& info) { return info.param.name; });
 
 TEST(CheckGameEnd, FindsTheOnlyPlaceInTheLastCorner) {
     BoardGrid grid = Picture(GameModel::Eight);

@@ -185,7 +185,7 @@ TEST_F(ChallengePlay, FinishingPaysOnceShowsTheWinDialogAndNextOpensTheFollowing
     EXPECT_EQ(UserData::Money(), 110);
     EXPECT_EQ(Keys::ChallengeCount.Get(), 1);
 
-    ASSERT_TRUE(h.Tap("NextButton"));
+    ASSERT_TRUE(h.Tap("Next"));
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     ASSERT_NE(Level::LevelController::Instance(), nullptr);
     EXPECT_EQ(controller().levelId, 2);

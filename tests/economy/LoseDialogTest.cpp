@@ -101,7 +101,7 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
     engine::Ref<engine::GameObject> dialog(engine::Harness::Find("LoseDialog(Clone)"));
 
     h.ClearCues();
-    ASSERT_TRUE(h.Tap("RetryButton"));
+    ASSERT_TRUE(h.Tap("Retry"));
     // A second press while it closes (the button slides away fast, so pressed here directly).
     dialog->GetComponent<LoseDialog>()->Retry();
     EXPECT_EQ(h.PlayedCues(), (std::vector<std::string>{"button", "button"}));
@@ -115,7 +115,7 @@ TEST_F(LoseDialogTest, RetryStartsANewGameOnceTheDialogHasClosed) {
 }
 
 TEST_F(LoseDialogTest, HomeAndCloseGoHome) {
-    for (const char* button : {"HomeButton", "CloseButton"}) {
+    for (const char* button : {"Home", "CloseButton"}) {
         SCOPED_TRACE(button);
         engine::SceneManager::LoadScene("GrassTheme");
         h.StepFrames(1);

@@ -1,6 +1,9 @@
 // Resources by path: files under the asset roots, registered assets, and pointers that stay good.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -41,6 +44,19 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsLoadAsNull) {
     }
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Dialogs/None"), nullptr);
     EXPECT_EQ(Instantiate(nullptr, nullptr), nullptr);
+}
+
+// A folder's pictures from every root, with their subfolders, each once, and nothing outside the roots.
+TEST_F(ResourcesTest, AFoldersPicturesAreListedFromEveryRootOnce) {
+    files::WriteAtomic(source.path() / "Sprites" / "Sub" / "C.png", "png");
+    files::WriteAtomic(source.path() / "Sprites" / "notes.txt", "not a picture");
+    EXPECT_EQ(Resources::SpritePathsUnder("Sprites"),
+              (std::vector<std::string>{"Sprites/A", "Sprites/B", "Sprites/Sub/C"}));
+    EXPECT_EQ(Resources::SpritePathsUnder("Sprites/Sub"), std::vector<std::string>{"Sprites/Sub/C"});
+    for (const std::string& escaping :
+         {std::string("../"), std::string("Sprites/../.."), generated.path().string()})
+        EXPECT_TRUE(Resources::SpritePathsUnder(escaping).empty()) << escaping;
+    EXPECT_TRUE(Resources::SpritePathsUnder("Nowhere").empty());
 }
 
 TEST_F(ResourcesTest, RegisteringAgainUpdatesTheAssetAnImageAlreadyHolds) {

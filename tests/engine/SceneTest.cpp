@@ -1,7 +1,11 @@
 // Scene changes: at the end of the frame, persistent objects kept, the rest dropped, async progress.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 
@@ -69,15 +73,29 @@ TEST_F(SceneTest, UnknownSceneIsIgnored) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
 }
 
-TEST_F(SceneTest, AsyncLoadReportsRisingProgressAndCanBeHeld) {
+// The scene's pictures are made ready a few a frame before it is built, and the progress is their share.
+TEST_F(SceneTest, AsyncLoadPreparesThePicturesWithTheProgressAndCanBeHeld) {
+    std::vector<std::string> pictures, prepared;
+    for (int i = 0; i < 10; ++i) {
+        pictures.push_back("Pictures/P" + std::to_string(i));
+        Sprite sprite;
+        sprite.path = pictures.back();
+        Resources::RegisterSprite(sprite);
+    }
+    SceneManager::SetPreload("GrassTheme", pictures);
+    Resources::SetPicturePreparer([&](const Sprite& sprite) { prepared.push_back(sprite.path); });
     auto op = SceneManager::LoadSceneAsync("GrassTheme");
     op->allowSceneActivation = false;
-    float last = -1;
-    for (int i = 0; i < SceneManager::kAsyncFrames * 2; ++i) {
+    for (const size_t ready : {4u, 8u, 10u}) {
         world.Step(World::kFrameSeconds);
-        EXPECT_GE(op->progress, last);
-        last = op->progress;
+        EXPECT_EQ(prepared.size(), ready);
+        EXPECT_FLOAT_EQ(op->progress, 0.9f * static_cast<float>(ready) / 10);
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
     }
+    EXPECT_EQ(prepared, pictures);
+    world.Step(World::kFrameSeconds);
+    world.Step(World::kFrameSeconds);
+    Resources::SetPicturePreparer(nullptr);
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->isDone);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
@@ -86,5 +104,13 @@ TEST_F(SceneTest, AsyncLoadReportsRisingProgressAndCanBeHeld) {
     world.Step(World::kFrameSeconds);
     EXPECT_TRUE(op->isDone);
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "GrassTheme");
+}
+
+// A scene without pictures to prepare is built at the end of the first frame.
+TEST_F(SceneTest, AsyncLoadOfASceneWithNothingToPrepareIsDoneInOneFrame) {
+    auto op = SceneManager::LoadSceneAsync("GrassTheme");
+    world.Step(World::kFrameSeconds);
+    EXPECT_TRUE(op->isDone);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "GrassTheme");
 }

@@ -80,7 +80,9 @@ class PauseDialogTest : public BoardScene {
     std::shared_ptr<int> homeLoads = std::make_shared<int>(0);
 };
 
-TEST_F(PauseDialogTest, ThePauseButtonAndTheBackKeyOpenOneWindowAndTheKeyClosesIt) {
+// The pause button is the way to the window; the back key closes it, and with nothing open it asks
+// whether to leave (the board's exit prompt) rather than pausing.
+TEST_F(PauseDialogTest, ThePauseButtonOpensOneWindowAndTheBackKeyClosesIt) {
     Load(2);
     Pause();
     EXPECT_TRUE(Dialog::CheckDialogShowing("PauseDialog"));
@@ -90,12 +92,10 @@ TEST_F(PauseDialogTest, ThePauseButtonAndTheBackKeyOpenOneWindowAndTheKeyClosesI
     EXPECT_EQ(PauseCopies(), 0u);
     EXPECT_FALSE(Dialog::HasDialogShowing());
 
-    h.Back();  // with nothing open, the key pauses
-    h.StepSeconds(0.6f);
     h.Back();
-    EXPECT_EQ(PauseCopies(), 1u) << "closing, not reopened";
     h.StepSeconds(0.6f);
     EXPECT_EQ(PauseCopies(), 0u);
+    EXPECT_TRUE(Harness::Find("ExitScreen")->activeSelf());
 }
 
 TEST_F(PauseDialogTest, ContinueClosesTheWindowAndTheGameGoesOn) {
