@@ -12,6 +12,7 @@
 #include "engine/ClickBindings.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Tweens.h"
 #include "screens/Dialog.h"
 #include "screens/LoadSceneUtil.h"
@@ -47,10 +48,14 @@ void MainGameUIController::OnDestroy() {
 }
 
 // A player who minimises the window mid-game comes back to the pause window, not to a board that
-// was left running. Over another dialog, during a scene change or once the game has ended, there
-// is nothing to pause.
+// was left running. It is what the pause button would do if the player could press it now: not
+// over a dialog, a notice or a prompt that covers it, not during a scene change, and not once the
+// game has ended.
 void MainGameUIController::OnApplicationPause(bool paused) {
-    if (!paused || Dialog::HasDialogShowing() || LoadSceneUtil::IsLoading()) return;
+    if (!paused || !pauseButton || LoadSceneUtil::IsLoading()) return;
+    const engine::RectTransform& button = pauseButton->rectTransform();
+    const engine::Vec2 centre = engine::Screen::ToScreen(button.TransformPoint(button.rect().center()));
+    if (engine::EventSystem::Current().ClickTargetAt(centre) != pauseButton.Get()) return;
     const MainGameController* board = MainGameController::Instance();
     if (board && board->curState == GameState::None) PauseDialog::ShowDialog();
 }

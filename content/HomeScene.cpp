@@ -22,6 +22,7 @@
 #include "screens/GameMaster.h"
 #include "screens/HomeStart.h"
 #include "screens/LevelLoader.h"
+#include "screens/LevelMapScroll.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "screens/MainSCreen.h"
@@ -200,6 +201,9 @@ void BuildLevelScreen(GameObject* canvas, MainController& home, MainSCreen& scre
     Label(header, {.name = "Title", .at = {0, 0}, .size = {600, 120}, .fontSize = 80, .text = "Levels"});
     engine::Button* back = AddButton(header, RoundButton("LevelBack", {-440, 0}, "Home", 130));
     OnClick(back, [map] { map->SetActive(false); });
+    auto* scroll = map->AddComponent<LevelMapScroll>();
+    scroll->content = content;
+    scroll->home = engine::Ref<MainController>(&home);
     home.LevelScreen = map;
     screen.LevelScreen = map;
     map->SetActive(false);

@@ -51,6 +51,18 @@ void EventSystem::PointerMove(int pointerId, Vec2 screen) {
 void EventSystem::PointerUp(int pointerId, Vec2 screen) {
     Submit({InputEvent::Kind::Up, pointerId, screen});
 }
+void EventSystem::Scroll(Vec2 screen, float notches) {
+    InputEvent input;
+    input.kind = InputEvent::Kind::Scroll;
+    input.position = screen;
+    input.scroll = notches;
+    Submit(input);
+}
+
+void EventSystem::CancelClick(int pointerId) {
+    if (auto it = pointers_.find(pointerId); it != pointers_.end()) it->second.clickHandler = {};
+}
+
 void EventSystem::KeyDown(Key key) {
     InputEvent input;
     input.kind = InputEvent::Kind::Key;
@@ -83,6 +95,16 @@ void EventSystem::ProcessFrame() {
             case InputEvent::Kind::Key:
                 HandleKey(e.key);
                 break;
+            case InputEvent::Kind::Scroll: {
+                PointerEventData data;
+                data.position = e.position;
+                data.hit = Raycast(e.position);
+                data.scrollDelta = e.scroll;
+                data.touchCount = touchCount();
+                const Ref<Component> handler(NearestHandler<IScrollHandler>(data.hit));
+                Deliver<IScrollHandler>(handler, [&](IScrollHandler& h) { h.OnScroll(data); });
+                break;
+            }
         }
     }
 }

@@ -39,11 +39,12 @@ class GameObject;
 
 // One input as it arrives: a pointer event in screen pixels, or a key.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Scroll };
     Kind kind = Kind::Down;
     int pointerId = 0;
     Vec2 position;
     Key key = Key::Back;
+    float scroll = 0;  // wheel notches, positive away from the player
 };
 
 // A component that plays by keyboard. OnKey returns true when it used the key, which then goes no
@@ -66,6 +67,10 @@ class EventSystem {
     void PointerUp(int pointerId, Vec2 screen);
     void KeyDown(Key key);
     void BackKey() { KeyDown(Key::Back); }
+    // The mouse wheel turned by this many notches with the mouse at a screen point.
+    void Scroll(Vec2 screen, float notches);
+    // The press of this pointer ends without a click, wherever it is let go: a scroll took it over.
+    void CancelClick(int pointerId);
 
     // While a capture is set, input from outside goes to it instead of the queue; Inject queues
     // an input past the capture.

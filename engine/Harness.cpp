@@ -103,6 +103,11 @@ void Harness::Back() {
     StepFrames(1);
 }
 
+void Harness::Wheel(Vec2 layout, float notches) {
+    world_->events().Scroll(Screen::ToScreen(layout), notches);
+    StepFrames(1);
+}
+
 std::map<std::string, std::string> Harness::VisibleTexts() {
     DrawList list;
     list.Build(*world_);

@@ -50,7 +50,8 @@ class Harness {
     bool Tap(std::string_view nameOrPath);  // false (and logged) when there is no such object
     // Press at from, move a step each frame for `seconds`, release at to.
     void Drag(Vec2 from, Vec2 to, float seconds);
-    void Back();  // the back key, with one frame
+    void Back();                             // the back key, with one frame
+    void Wheel(Vec2 layout, float notches);  // the mouse wheel over a point, with one frame
 
     // Path -> text of every Text drawn this frame (a freshly built draw list). Empty texts are not
     // drawn; when two drawn texts share a path, the topmost wins.

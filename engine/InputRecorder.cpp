@@ -89,6 +89,9 @@ void InputRecorder::BeforeFrame(double realNow) {
             case InputEvent::Kind::Key:
                 Write(std::string("key ") + KeyName(input.key));
                 break;
+            case InputEvent::Kind::Scroll:
+                Write("wheel " + at + " " + Number(input.scroll));
+                break;
         }
         if (input.kind != InputEvent::Kind::Key) input.position = Screen::ToScreen(input.position);
         world_.events().Inject(input);

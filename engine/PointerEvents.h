@@ -17,6 +17,7 @@ struct PointerEventData {
     int touchCount = 1;  // fingers on the screen when the event was made (a release counts its own)
     GameObject* pressed = nullptr;  // the object that took the press (for the length of the call)
     GameObject* hit = nullptr;      // the topmost touch-taking object under the pointer, if any
+    float scrollDelta = 0;          // wheel notches of a scroll; positive away from the player
 };
 
 class IPointerDownHandler {
@@ -35,6 +36,14 @@ class IPointerUpHandler {
   public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel over the handler's object (the nearest scroll handler above the topmost
+// touch-taking graphic under the mouse).
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 class IPointerClickHandler {

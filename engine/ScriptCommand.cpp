@@ -100,6 +100,16 @@ ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
         if (!x || !y) return Fail(verb + " takes two numbers, X Y in layout units");
         cmd.kind = verb == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::Move;
         cmd.point = {*x, *y};
+    } else if (verb == "wheel") {
+        auto x = args == 3 ? Number(words[1]) : std::nullopt;
+        auto y = args == 3 ? Number(words[2]) : std::nullopt;
+        auto notches = args == 3 ? Number(words[3]) : std::nullopt;
+        if (!x || !y || !notches || std::abs(*notches) > ScriptCommand::kMaxWheelNotches)
+            return Fail(
+                "wheel takes X Y NOTCHES: a layout point and -100 to 100 notches (positive scrolls up)");
+        cmd.kind = ScriptCommand::Kind::Wheel;
+        cmd.point = {*x, *y};
+        cmd.notches = *notches;
     } else if (verb == "release" || verb == "quit") {
         if (args != 0) return Fail(verb + " takes nothing after it");
         cmd.kind = verb == "release" ? ScriptCommand::Kind::Release : ScriptCommand::Kind::Quit;

@@ -32,11 +32,26 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Seed, Scene, Screenshot, Dump, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Wheel,
+        Key,
+        Seed,
+        Scene,
+        Screenshot,
+        Dump,
+        Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;      // wait, drag
-    Vec2 point;             // press, move
+    Vec2 point;             // press, move, wheel
+    float notches = 0;      // wheel
     std::string argument;   // tap: object; scene: name; screenshot, dump: path
     Key key = Key::Back;    // key
     uint64_t seed = 0;      // seed
@@ -44,6 +59,7 @@ struct ScriptCommand {
 
     // The longest wait or drag one line may ask for, so a typo cannot stall a headless run for hours.
     static constexpr float kMaxSeconds = 600;
+    static constexpr float kMaxWheelNotches = 100;
     // The longest line a script may have; commands are a few dozen bytes.
     static constexpr size_t kMaxLineBytes = 4096;
 };

@@ -117,6 +117,10 @@ void ScriptRunner::Run(const ScriptCommand& cmd) {
             Up();
             framesToSkip_ = 1;
             break;
+        case Kind::Wheel:
+            world_.events().Scroll(Screen::ToScreen(cmd.point), cmd.notches);
+            framesToSkip_ = 1;
+            break;
         case Kind::Drag: {
             auto from = Resolve(cmd.from, cmd.line);
             auto to = Resolve(cmd.to, cmd.line);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/PieceKeyboard.h"
+#include "core/UserData.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/sdl/SdlInput.h"
@@ -67,6 +68,19 @@ TEST_F(BoardPause, MinimisingPausesNothingWhenThereIsNoGameToPause) {
          [this] {
              SettingDialog::ShowDialog();
              h.StepSeconds(0.6f);
+         }},
+        {"the not-enough-coins notice covers the board",
+         [this] {
+             UserData::Money(59);
+             h.Tap("RefreshBtn");
+             h.StepSeconds(0.6f);
+             ASSERT_NE(engine::Harness::Find("CoinsNotEnoughPanel"), nullptr);
+         }},
+        {"the exit prompt is up",
+         [this] {
+             h.Back();
+             h.StepSeconds(0.6f);
+             ASSERT_NE(engine::Harness::Find("ExitScreen"), nullptr);
          }},
     };
     for (const Case& c : cases) {

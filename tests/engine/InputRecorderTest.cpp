@@ -36,6 +36,13 @@ class Follower : public Behaviour, public IDragHandler {
     }
 };
 
+// Adds up the wheel notches turned over it.
+class WheelCounter : public Behaviour, public IScrollHandler {
+  public:
+    float notches = 0;
+    void OnScroll(PointerEventData& e) override { notches += e.scrollDelta; }
+};
+
 class InputRecorderTest : public ::testing::Test {
   protected:
     InputRecorderTest() {
@@ -45,6 +52,7 @@ class InputRecorderTest : public ::testing::Test {
         ok->AddComponent<Button>()->onClick.AddListener(std::function<void()>([this] { ++clicks; }));
         piece = uitest::MakeImage("Piece", canvas, {-300, 0}, {80, 80});
         follower = piece->AddComponent<Follower>();
+        wheel = piece->AddComponent<WheelCounter>();
     }
 
     // One frame the way the run loop drives it: the recorder first, then the world.
@@ -58,6 +66,7 @@ class InputRecorderTest : public ::testing::Test {
     TempFolder folder;
     GameObject* piece;
     Follower* follower;
+    WheelCounter* wheel;
     int clicks = 0;
 };
 
@@ -124,6 +133,30 @@ TEST_F(InputRecorderTest, TheRecordingPlaysBackToTheSameClicksAndPlaces) {
     EXPECT_NEAR(piece->rectTransform().localPosition().x, livePlace.x, 0.01f);
     EXPECT_NEAR(piece->rectTransform().localPosition().y, livePlace.y, 0.01f);
     EXPECT_EQ(Time::frameCount() - replayStart, liveFrames);  // frame for frame
+    EXPECT_EQ(runner.badLines(), 0);
+}
+
+// The wheel is written where it turned and plays back to the same notches on the same object; a
+// turn over nothing that scrolls reaches no one.
+TEST_F(InputRecorderTest, TheWheelIsRecordedAndPlaysBack) {
+    InputRecorder recorder(world, folder.path() / "rec.txt", 1, "PlayScene");
+    world.events().Scroll(Screen::ToScreen({-300, 0}), 1.5f);
+    Frame(recorder);
+    world.events().Scroll(Screen::ToScreen({200, 300}), -4);  // beside the piece
+    Frame(recorder);
+    recorder.Finish();
+    EXPECT_FLOAT_EQ(wheel->notches, 1.5f);
+    EXPECT_NE(recorder.text().find("wheel -300 0 1.5\n"), std::string::npos) << recorder.text();
+
+    wheel->notches = 0;
+    std::ostringstream out;
+    ScriptRunner runner(world, std::make_unique<TextScriptSource>(recorder.text()), out);
+    runner.ReadStart();
+    for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
+        runner.BeforeFrame(last);
+        if (!runner.finished()) world.Step(World::kFrameSeconds);
+    }
+    EXPECT_FLOAT_EQ(wheel->notches, 1.5f);
     EXPECT_EQ(runner.badLines(), 0);
 }
 

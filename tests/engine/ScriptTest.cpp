@@ -28,12 +28,19 @@ TEST(ScriptParse, ReadsEveryCommand) {
         Kind kind;
     };
     const Case cases[] = {
-        {"wait 0.5", Kind::Wait},      {"tap PlayButton", Kind::Tap},
-        {"press 10 -20", Kind::Press}, {"move -3.5 4e2", Kind::Move},
-        {"release", Kind::Release},    {"drag A 1,2 0.25", Kind::Drag},
-        {"key back", Kind::Key},       {"screenshot a.png", Kind::Screenshot},
-        {"dump -", Kind::Dump},        {"  quit  ", Kind::Quit},
-        {"seed 42", Kind::Seed},       {"scene SandTheme", Kind::Scene},
+        {"wait 0.5", Kind::Wait},
+        {"tap PlayButton", Kind::Tap},
+        {"press 10 -20", Kind::Press},
+        {"move -3.5 4e2", Kind::Move},
+        {"release", Kind::Release},
+        {"drag A 1,2 0.25", Kind::Drag},
+        {"key back", Kind::Key},
+        {"screenshot a.png", Kind::Screenshot},
+        {"dump -", Kind::Dump},
+        {"  quit  ", Kind::Quit},
+        {"seed 42", Kind::Seed},
+        {"scene SandTheme", Kind::Scene},
+        {"wheel 0 100 -1.5", Kind::Wheel},
     };
     for (const Case& c : cases) {
         const ParsedScriptLine parsed = ParseScriptLine(c.line, 7);
@@ -60,6 +67,10 @@ TEST(ScriptParse, KeepsTheArguments) {
     EXPECT_EQ(*drag.to.point, (Vec2{-100.5f, 200}));
     EXPECT_TRUE(drag.to.object.empty());
     EXPECT_FLOAT_EQ(drag.seconds, 0.3f);
+
+    const ScriptCommand wheel = *ParseScriptLine("wheel -40 300 2", 1).command;
+    EXPECT_EQ(wheel.point, (Vec2{-40, 300}));
+    EXPECT_FLOAT_EQ(wheel.notches, 2);
 }
 
 TEST(ScriptParse, NamesEveryKeyTheGameReads) {
@@ -109,6 +120,10 @@ TEST(ScriptParse, TurnsDownBadLinesWithAReason) {
         {"drag A B", "drag takes FROM TO SECONDS"},
         {"drag 1,x B 1", "X,Y with two numbers"},
         {"drag A B -2", "0 to 600"},
+        {"wheel 1 2", "wheel takes X Y NOTCHES"},
+        {"wheel 1 2 x", "wheel takes X Y NOTCHES"},
+        {"wheel 1 2 101", "-100 to 100 notches"},
+        {"wheel 1 2 nan", "wheel takes X Y NOTCHES"},
         {"key", "key takes one key name"},
         {"key f12", "key takes one key name: back, enter"},
         {"key left right", "key takes one key name"},
