@@ -98,6 +98,12 @@ TEST_F(LoseContinue, FewerThanHundredCoinsOpenTheCoinPromptInstead) {
     ASSERT_TRUE(promptLayer && dialogLayer);
     EXPECT_GT(promptLayer->sortingOrder(), dialogLayer->sortingOrder())
         << "the prompt stands over the dialog";
+
+    h.Back();  // the key closes the prompt and leaves the dialog
+    h.StepFrames(1);
+    EXPECT_FALSE(state.CoinsNotEnoughPanel->activeSelf());
+    EXPECT_NE(LoseDialog::Instance(), nullptr);
+    EXPECT_FALSE(Shown("ExitScreen"));
 }
 
 // The video's reward is routed by the tag stored before the video: three bombs, no coins taken.
