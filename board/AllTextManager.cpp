@@ -18,6 +18,9 @@
 namespace {
 
 constexpr engine::ClickBinding<AllTextManager> kClicks[] = {
+    {&AllTextManager::HammerButton, &AllTextManager::HammerPowerClick},
+    {&AllTextManager::DirectionButton, &AllTextManager::DirectionPowerClick},
+    {&AllTextManager::BombButton, &AllTextManager::BombPowerClick},
     {&AllTextManager::RotateBtn, &AllTextManager::RotateBtnClick},
     {&AllTextManager::ExitYesBtn, &AllTextManager::ExitpanelYesClick},
     {&AllTextManager::ExitNoBtn, &AllTextManager::ExitPanelNoCLick}};
@@ -25,10 +28,6 @@ constexpr engine::ClickBinding<AllTextManager> kClicks[] = {
 // Turn button k turns the piece of tray slot k.
 constexpr void (AllTextManager::*kTurnSlot[3])() = {
     &AllTextManager::TurnLeftPiece, &AllTextManager::TurnMiddlePiece, &AllTextManager::TurnRightPiece};
-
-bool Shown(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeSelf();
-}
 
 }  // namespace
 
@@ -98,6 +97,7 @@ bool AllTextManager::CheckWin() {
 void AllTextManager::Update() {
     CheckWin();
     ShowTargets();
+    ShowPowerUpBar();
     ShowTurnButtons();
 }
 
@@ -145,19 +145,6 @@ void AllTextManager::OnBackKey() {
         return;
     if (HideShownPanel()) return;
     if (ExitScreen) ExitScreen->SetActive(!ExitScreen->activeSelf());
-}
-
-bool AllTextManager::HideShownPanel() {
-    // The purchase and unlock panels close as their close buttons do, disarming the power-up.
-    for (engine::Ref<engine::GameObject>* panel : {&PowerPurchasePanel, &UnlockOnLevelPanel}) {
-        if (!Shown(*panel)) continue;
-        ClearArmed();
-        (*panel)->SetActive(false);
-        return true;
-    }
-    if (!Shown(CoinsNotEnoughPanel)) return false;
-    CoinsNotEnoughPanel->SetActive(false);
-    return true;
 }
 
 // Leaving by the prompt keeps the game and the best score, as leaving by the pause window does.

@@ -44,6 +44,14 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     // The power-ups' panels: the purchase offer, the notice of the level that unlocks it.
     engine::Ref<engine::GameObject> PowerPurchasePanel;
     engine::Ref<engine::GameObject> UnlockOnLevelPanel;
+    // The power-up bar: the buttons, and each one's stock badge (child 0: the mark of an empty stock,
+    // child 1: the count). A badge's parent's first child is the highlight shown while it is armed.
+    engine::Ref<engine::Button> HammerButton;
+    engine::Ref<engine::Button> DirectionButton;
+    engine::Ref<engine::Button> BombButton;
+    engine::Ref<engine::GameObject> HammerNumObj;
+    engine::Ref<engine::GameObject> DirectionNumObj;
+    engine::Ref<engine::GameObject> BombNumObj;
     // What a power-up's tap plays where the block was, under ParticleParent; each may be absent.
     const engine::Template* HammerParticle = nullptr;
     const engine::Template* DirectionParticle = nullptr;
@@ -65,7 +73,6 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void ClearArmed();
     // The power-up's effect at a world position.
     void PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition);
-
     // Set by the scene; each may be absent.
     engine::Ref<engine::Text> TopHeartNumText;
     engine::Ref<engine::Text> TopTaajNumText;
@@ -124,6 +131,7 @@ class AllTextManager : public MonoSingleton<AllTextManager> {
     void ShowTargets();
     void ShowTurnButtons();
     void Arm(PowerUp powerUp);
+    void ShowPowerUpBar();
     // Gives an armed power-up whose stock was taken back to it, and disarms.
     void GiveBackArmed();
     bool& FlagOf(PowerUp powerUp);

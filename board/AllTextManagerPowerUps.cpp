@@ -2,9 +2,56 @@
 // block takes. Arming takes one from the stock at once, so the badge shows what is left; a power-up
 // armed while locked or out of stock (its panel then shows) has taken nothing, so choosing another
 // gives nothing back, and a tap uses it only once its stock has been filled (bought, or a video).
+#include <string>
+
 #include "audio/SoundManager.h"
 #include "board/AllTextManager.h"
+#include "economy/CoinsNotEnough.h"
+#include "economy/PowerUnlock.h"
+#include "economy/PowerupPurchase.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
+
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->activeSelf();
+}
+
+template <class Panel>
+bool CloseIfShown(const engine::Ref<engine::GameObject>& panel, void (Panel::*close)()) {
+    if (!Shown(panel)) return false;
+    if (Panel* component = panel->GetComponent<Panel>())
+        (component->*close)();
+    else
+        panel->SetActive(false);
+    return true;
+}
+
+// A badge: the empty mark, or the count.
+void ShowStock(engine::GameObject* badge, int32_t stock) {
+    if (!badge || badge->childCount() < 2) return;
+    badge->GetChild(0)->SetActive(stock <= 0);
+    if (auto* count = badge->GetChild(1)->GetComponent<engine::Text>())
+        count->text(stock > 0 ? std::to_string(stock) : std::string());
+}
+
+// A locked power-up shows its lock where the badge stands.
+void ShowLock(engine::GameObject* badge, bool locked) {
+    engine::GameObject* holder = badge ? badge->parent() : nullptr;
+    engine::GameObject* lock = holder ? holder->Find("Lock") : nullptr;
+    if (lock && lock->activeSelf() != locked) lock->SetActive(locked);
+    if (badge && badge->activeSelf() == locked) badge->SetActive(!locked);
+}
+
+void ShowHighlight(engine::GameObject* badge, bool armed) {
+    engine::GameObject* holder = badge ? badge->parent() : nullptr;
+    if (!holder || holder->childCount() == 0) return;
+    engine::GameObject* highlight = holder->GetChild(0);
+    if (highlight->activeSelf() != armed) highlight->SetActive(armed);
+}
+
+}  // namespace
 
 void AllTextManager::HammerPowerClick() {
     Arm(PowerUp::Hammer);
@@ -69,6 +116,24 @@ std::optional<PowerUp> AllTextManager::TakeArmedForTap() {
     }
     ClearArmed();
     return armed;
+}
+
+void AllTextManager::ShowPowerUpBar() {
+    const std::optional<PowerUp> armed = Armed();
+    const engine::Ref<engine::GameObject>* badges[] = {&HammerNumObj, &DirectionNumObj, &BombNumObj};
+    for (const PowerUp p : kPowerUps) {
+        engine::GameObject* badge = badges[static_cast<size_t>(p)]->Get();
+        ShowStock(badge, InfoOf(p).stock->Get());
+        ShowLock(badge, !IsUnlocked(p));
+        ShowHighlight(badge, armed == p);
+    }
+}
+
+// The back key closes a panel the way its close button does (the purchase and unlock panels disarm).
+bool AllTextManager::HideShownPanel() {
+    return CloseIfShown(PowerPurchasePanel, &PowerupPurchase::CLoseBtnclick) ||
+           CloseIfShown(UnlockOnLevelPanel, &PowerUnlock::CLoseBtnclick) ||
+           CloseIfShown(CoinsNotEnoughPanel, &CoinsNotEnough::CloseBtnClick);
 }
 
 void AllTextManager::PlayEffect(PowerUp powerUp, engine::Vec2 worldPosition) {

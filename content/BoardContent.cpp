@@ -13,6 +13,7 @@
 #include "board/Wood.h"
 #include "challenge/Widget.h"
 #include "content/Layout.h"
+#include "content/PowerUpContent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
@@ -245,4 +246,5 @@ void RegisterBoardContent() {
     Resources::RegisterTemplate("Dialog/HeartObj", [] { return BuildFlyingIcon("HeartObj", "Heart"); });
     Resources::RegisterTemplate("Dialog/TaajObj", [] { return BuildFlyingIcon("TaajObj", "Crown"); });
     Resources::RegisterTemplate("SpritesVars", BuildSpriteTable);
+    RegisterPowerUpEffects();
 }

@@ -587,3 +587,29 @@ void RegisterDialogContent() {
     engine::Resources::RegisterTemplate(panels + std::string(ChallengeDialog::kCompletePopup),
                                         BuildCompleteChallengePopup);
 }
+
+BuiltPanel BuildPanel(engine::GameObject* parent, const PanelDef& def) {
+    BuiltDialog built = BuildDialog({.name = def.name,
+                                     .title = def.title,
+                                     .frameSize = def.frameSize,
+                                     .slidesIn = false,
+                                     .buttons = def.buttons});
+    built.root->rectTransform().Stretch();
+    BuiltPanel panel{.frame = built.frame};
+    panel.panel = parent->AddChild(std::move(built.root));
+    panel.panel->SetActive(false);
+    return panel;
+}
+
+engine::Button* BuiltPanel::button(std::string_view name) const {
+    return Require<engine::Button>(*frame, name, "Button");
+}
+
+ButtonDef PanelCloseButton(Vec2 frameSize) {
+    return CornerCloseButton(frameSize);
+}
+
+engine::Text* PanelWords(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                         const std::string& text, float fontSize) {
+    return Words(parent, name, at, size, text, fontSize);
+}

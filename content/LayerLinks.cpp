@@ -4,6 +4,7 @@
 #include "board/MainGameController.h"
 #include "challenge/ChallengeUnlockDialog.h"
 #include "economy/LoseDialog.h"
+#include "economy/PowerUp.h"
 
 void ConnectLayers() {
     MainGameController::ShowChallengeUnlock = [](int32_t score) { ChallengeUnlockDialog::ShowDialog(score); };
@@ -16,6 +17,13 @@ void ConnectLayers() {
         if (const AllTextManager* targets = AllTextManager::Instance())
             return LoseDialog::BrokenTargets{targets->HeartBlockBrokenNum, targets->TaajBlockBrokenNum};
         return std::nullopt;
+    };
+    ArmedPowerUp::Get = []() -> std::optional<PowerUp> {
+        if (const AllTextManager* state = AllTextManager::Instance()) return state->Armed();
+        return std::nullopt;
+    };
+    ArmedPowerUp::Clear = [] {
+        if (AllTextManager* state = AllTextManager::Instance()) state->ClearArmed();
     };
     LoseDialog::RetryBoard = [] {
         if (MainGameController* game = MainGameController::Instance()) game->ResetGame();

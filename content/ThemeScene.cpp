@@ -14,8 +14,9 @@
 #include "content/BoardContent.h"
 #include "content/DialogTemplates.h"
 #include "content/Layout.h"
+#include "content/PowerUpContent.h"
 #include "content/SceneFlow.h"
-#include "economy/ShopDialog.h"
+#include "economy/CoinAnim.h"
 #include "engine/Button.h"
 #include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
@@ -35,7 +36,6 @@ using content::AddPriceTag;
 using content::Label;
 using content::Make;
 using content::Picture;
-using content::RequireChild;
 using content::RoundButton;
 using content::SceneCanvas;
 using content::Stretched;
@@ -116,6 +116,8 @@ GameObject* BuildTopBar(GameObject* ui, MainGameUIController& screen) {
         AddCoinPlank(bar, {.name = "CoinBtn", .at = {370, 40}, .pressable = true});
     screen.coinBtn = coins.button;
     screen.coinText = coins.text;
+    // Where coins won on the board fly to: the plank's coin.
+    Make(CoinAnim::kTargetName, coins.button->gameObject(), {content::CoinPlankDef{}.iconX, 2});
     return best;
 }
 
@@ -178,25 +180,6 @@ void BuildExitPrompt(GameObject* canvas, AllTextManager& levelState) {
 
 }  // namespace
 
-// The notice leads on to the shop: OK on the left, the shop's button beside it.
-void AddShopButton(GameObject* notice) {
-    GameObject* frame = RequireChild(*notice, "Frame");
-    GameObject* ok = RequireChild(*notice, "Frame/CloseBtn");
-    if (!frame || !ok) return;
-    ok->rectTransform().sizeDelta({320, 150});
-    ok->rectTransform().anchoredPosition(ok->rectTransform().anchoredPosition() + engine::Vec2{-180, 0});
-    engine::Button* shop =
-        AddButton(frame, {.name = "ShopBtn",
-                          .style = "Orange",
-                          .label = "Shop",
-                          .at = ok->rectTransform().anchoredPosition() + engine::Vec2{360, 0},
-                          .size = {320, 150}});
-    shop->onClick.AddListener(std::function<void()>([notice] {
-        notice->SetActive(false);
-        ShopDialog::ShowDialog(nullptr);
-    }));
-}
-
 void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     content::AddPersistentObjects();
     const std::string themeName = kThemes[static_cast<size_t>(theme >= 1 && theme <= 4 ? theme - 1 : 0)];
@@ -239,16 +222,13 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
     BuildLevelTarget(levelState->ArcadeTarget->parent(), themeName, *levelState);
     BuildTray(ui, *screen, *board, themeName == "Sand");
     BuildTurnButtons(ui, *levelState);
-    // What the refresh shows when the balance is below its price.
-    levelState->CoinsNotEnoughPanel = BuildNoticePanel(canvas, {.name = "CoinsNotEnoughPanel",
-                                                                .title = "Oops!",
-                                                                .message = "Not enough coins",
-                                                                .buttonName = "CloseBtn"});
-    AddShopButton(levelState->CoinsNotEnoughPanel.Get());
+    BuildPowerUpBar(ui, *levelState);
     BuildExitPrompt(canvas, *levelState);
 
     // Falling blocks go here, above everything else on the board screen but the top bar.
     Stretched("DrapBlockPool", canvas);
+    // Above them the power-ups' effects, then their panels and the not-enough-coins panel.
+    BuildPowerUpPanels(canvas, *levelState);
 
     // The landing's words, above the falling blocks and the top bar.
     GameObject* words = Stretched("Feedback", canvas);

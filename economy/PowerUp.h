@@ -5,6 +5,8 @@
 // panels read this one table, so a price or an unlock level is written in one place.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/Keys.h"
@@ -31,3 +33,15 @@ const PowerUpInfo& InfoOf(PowerUp powerUp);
 // being played if that is further (a level started directly). Arcade games follow the stored level.
 int32_t PowerUpLevel();
 bool IsUnlocked(PowerUp powerUp);
+
+// The board's armed power-up as the purchase and unlock panels see it. The board is a layer above
+// these panels, so content/ connects both at start-up; unset, the panels see nothing armed.
+struct ArmedPowerUp {
+    static inline std::function<std::optional<PowerUp>()> Get;
+    static inline std::function<void()> Clear;  // all three flags, nothing given back
+
+    static std::optional<PowerUp> Now() { return Get ? Get() : std::nullopt; }
+    static void ClearAll() {
+        if (Clear) Clear();
+    }
+};

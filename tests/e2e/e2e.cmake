@@ -73,15 +73,18 @@ endforeach()
 
 # The challenge from a fresh install through the real drag path: the guide, then the day's three
 # puzzles (one with a paid hint) up to the day-complete dialog, the pieces dragged by what the dump
-# says is drawn (challenge_drive.py). The screenshots must be real, changing
-# pictures; the dumps must show each stage's dialog and what was stored and paid.
+# says is drawn (challenge_drive.py). The screenshots must be real, changing pictures; the dumps must
+# show each stage's dialog, the hint's tip panel before anything is paid, and what was stored and paid.
 add_test(NAME e2e.ChallengeGuideAndThreePuzzles
          COMMAND bash -c "set -euo pipefail; rm -rf data-challenge challenge_*.png challenge_*.json
                           ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" python3 '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_drive.py' \
                               '$<TARGET_FILE:blockpuzzle>' '${CMAKE_CURRENT_SOURCE_DIR}/e2e/challenge_play.txt' \
                               --offscreen --data-dir data-challenge --scene Game --seconds 60
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_guide.png challenge_mid.png
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_mid.png challenge_tip.png
                           '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ challenge_hint.png challenge_day_complete.png
+                          grep -q 'TipPanel/Frame/TipText' challenge_tip.json
+                          grep -q '\"coins\": 100' challenge_tip.json
                           grep -q '\"hinted\": true' challenge_hint.json
                           grep -q '\"coins\": 40' challenge_hint.json
                           grep -q 'WinGuideDialog' challenge_guide.json
