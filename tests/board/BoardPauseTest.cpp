@@ -76,6 +76,12 @@ TEST_F(BoardPause, MinimisingPausesNothingWhenThereIsNoGameToPause) {
              h.StepSeconds(0.6f);
              ASSERT_NE(engine::Harness::Find("CoinsNotEnoughPanel"), nullptr);
          }},
+        {"the exit prompt is up",
+         [this] {
+             h.Back();
+             h.StepSeconds(0.6f);
+             ASSERT_NE(engine::Harness::Find("ExitScreen"), nullptr);
+         }},
     };
     for (const Case& c : cases) {
         Load(2);
