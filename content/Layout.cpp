@@ -113,21 +113,26 @@ CoinPlank AddCoinPlank(GameObject* parent, const CoinPlankDef& def) {
 
 void RegisterSlicedArt() {
     // Borders in layout units: the art's borders in its own pixels scaled to its drawn size (the SVG
-    // buttons are drawn one unit per SVG unit).
+    // buttons are drawn one unit per SVG unit). The plank's picture is rendered finer than the art it
+    // stands for (256 pixels for 240 units), so its borders say how many pixels a unit is.
     struct Sliced {
         const char* path;
         float border;
+        float pixelsPerUnit = 1;
     };
-    constexpr std::array<Sliced, 6> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
+    constexpr std::array<Sliced, 8> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
                                              {"Sprites/Dialog/Panel", 24 * 96 / 128.0f},
                                              {"Sprites/UI/Buttons/Green", 40},
                                              {"Sprites/UI/Buttons/Orange", 40},
                                              {"Sprites/UI/Buttons/Red", 40},
+                                             {"Sprites/UI/Buttons/Blue", 40},
+                                             {"Sprites/UI/Buttons/WoodPlank", 40, 256 / 240.0f},
                                              {kFocusRingSprite, 44}}};
     for (const Sliced& s : kSliced) {
         engine::Sprite sprite;
         sprite.path = s.path;
         sprite.borderLeft = sprite.borderBottom = sprite.borderRight = sprite.borderTop = s.border;
+        sprite.pixelsPerUnit = s.pixelsPerUnit;
         engine::Resources::RegisterSprite(std::move(sprite));
     }
 }
