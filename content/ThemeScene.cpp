@@ -60,6 +60,9 @@ constexpr int kTopBarLayer = 1;         // above the board screen's own layer, b
 constexpr int kFeedbackLayer = 2;       // the landing's words, above the top bar
 constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialog (it pays its own 50)
 
+constexpr float kLevelNumberX = 70;    // in the target panel: just right of the pause button
+constexpr float kLevelNumberY = -102;  // the pause button's height on the bar
+
 // Levels show what is left to break where Arcade shows the best score: a crown and a heart of the
 // theme with their counts.
 void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextManager& levelState) {
@@ -81,6 +84,13 @@ void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextMana
                                                  .fontSize = 60,
                                                  .align = engine::Text::Align::Left});
     }
+    // The level being played, beside the pause button below the counters.
+    Label(panel, {.name = "LevelNumber",
+                  .at = {kLevelNumberX, kLevelNumberY},
+                  .size = {300, 80},
+                  .fontSize = 52,
+                  .text = "Level " + std::to_string(MainController::LevelNum),
+                  .align = engine::Text::Align::Left});
 }
 
 // Returns what only Arcade shows: the best score.
