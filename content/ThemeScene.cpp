@@ -176,13 +176,13 @@ void BuildTurnButtons(GameObject* ui, AllTextManager& levelState) {
 // The back key's question on the board.
 void BuildExitPrompt(GameObject* canvas, AllTextManager& levelState) {
     const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
-    const BuiltPrompt prompt =
-        BuildPromptPanel(canvas, {.name = "ExitScreen",
-                                  .title = "Leave?",
-                                  .message = arcade ? "Back to the home screen?\nYour game is kept."
-                                                    : "Back to the home screen?\nThe level starts over.",
-                                  .yesName = "ExitYes",
-                                  .noName = "ExitNo"});
+    const BuiltPrompt prompt = BuildPromptPanel(
+        canvas,
+        {.name = "ExitScreen",
+         .title = "Leave?",
+         .message = arcade ? "Go home now?\nYour game is kept." : "Go home now?\nThe level starts over.",
+         .yesName = "ExitYes",
+         .noName = "ExitNo"});
     levelState.ExitScreen = prompt.panel;
     levelState.ExitYesBtn = prompt.yes;
     levelState.ExitNoBtn = prompt.no;
