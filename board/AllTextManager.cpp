@@ -140,10 +140,11 @@ void AllTextManager::TurnRightPiece() {
 // ---- The back key and the exit prompt ----
 
 void AllTextManager::OnBackKey() {
-    // The lose dialog is not on the dialog stack, yet it is the screen the player sees.
+    // A panel goes first, also the coin prompt over the lose dialog. The lose dialog is not on the
+    // dialog stack, yet it is the screen the player sees: no prompt opens over it.
+    if (HideShownPanel()) return;
     if (const LoseDialog* lose = LoseDialog::Instance(); lose && lose->gameObject()->activeInHierarchy())
         return;
-    if (HideShownPanel()) return;
     if (ExitScreen) ExitScreen->SetActive(!ExitScreen->activeSelf());
 }
 

@@ -29,7 +29,9 @@
 #include "core/UserData.h"
 #include "economy/GameOverAdDialog.h"
 #include "economy/LoseDialog.h"
+#include "economy/PowerUp.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
 #include "engine/Wiring.h"
@@ -547,6 +549,24 @@ void MainGameController::StopForWin() {
     pendingEnd_ = {};
     for (auto& widget : widgets)
         if (widget) widget->StopTakingTouches();
+}
+
+void MainGameController::ContinueWithBombs(int32_t bombs) {
+    // Playing again: a game left in the Fail state would have its save cleared at the next pause.
+    curState = GameState::None;
+    for (int32_t bomb = 0; bomb < bombs && !allBlock.empty(); ++bomb) {
+        const int index = engine::Random::Range(0, static_cast<int>(allBlock.size()));
+        if (BurloBlock* block = allBlock[static_cast<size_t>(index)].Get()) block->BlockClick(PowerUp::Bomb);
+    }
+    engine::Log::Info("continued: " + std::to_string(allBlock.size()) + " blocks left on the board");
+    // The bombs may have broken the level's last hearts or crowns, or left no room still.
+    AllTextManager* levelState = AllTextManager::Instance();
+    if (levelState && levelState->CheckWin()) return;
+    if (CheckGameEnd()) {
+        GameEnd(2);
+        return;
+    }
+    SaveOrClearGame();
 }
 
 void MainGameController::ReportGameOver() const {

@@ -107,6 +107,10 @@ class MainGameController : public MonoSingleton<MainGameController> {
     // A game end counting down (its delayed step) is called off; the game's state is left alone.
     void CancelPendingEnd();
     void ResetGame();
+    // The lose dialog's continue: bombs on blocks picked at random (fewer when the board empties
+    // first), whatever power-up the player has armed, then the game is played on; its next end goes
+    // straight to the lose dialog.
+    void ContinueWithBombs(int32_t bombs);
     // The level's target is reached: no end of the game is pending any more, and the tray takes no
     // more touches, while the win dialog is up.
     void StopForWin();

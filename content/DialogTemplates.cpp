@@ -163,17 +163,25 @@ std::unique_ptr<GameObject> BuildGameOverAdDialog() {
 }
 
 std::unique_ptr<GameObject> BuildLoseDialog() {
-    DialogDef def{.name = "LoseDialog", .title = "Game Over", .slidesIn = false};
-    def.buttons = {{"Home", "Orange", "Home", "Home", {-200, -370}},
-                   {"Retry", "Green", "Retry", "Retry", {200, -370}},
+    DialogDef def{.name = "LoseDialog", .title = "Game Over", .frameSize = {900, 1250}, .slidesIn = false};
+    // The continues between what is left and the ways out: bombs clear room on the board.
+    def.buttons = {{"ContinueVideo", "Green", "Video", "Play", {-200, -150}},
+                   {"ContinueCoins", "Orange", "100", "Coin", {200, -150}},
+                   {"Home", "Orange", "Home", "Home", {-200, -420}},
+                   {"Retry", "Green", "Retry", "Retry", {200, -420}},
                    CornerCloseButton(def.frameSize)};
     BuiltDialog built = BuildDialog(def);
     auto* dialog = AttachDialog<LoseDialog>(built);
+    Words(built.frame, "ContinueCaption", {0, -30}, {760, 80}, "Keep playing?", 56);
+    for (const auto& [x, bombs] :
+         {std::pair{-200.0f, LoseDialog::kVideoBombs}, std::pair{200.0f, LoseDialog::kCoinBombs}})
+        Words(built.frame, "Bombs" + std::to_string(bombs), {x, -250}, {340, 50},
+              std::to_string(bombs) + " bombs", 44);
 
-    GameObject* arcade = Make("ArcadePanel", built.frame, {0, 80}, {760, 500});
+    GameObject* arcade = Make("ArcadePanel", built.frame, {0, 230}, {760, 500});
     dialog->CoinText = AddScoreBox(arcade, "Score", {0, 0});
 
-    GameObject* level = Make("LevelPanel", built.frame, {0, 80}, {760, 500});
+    GameObject* level = Make("LevelPanel", built.frame, {0, 230}, {760, 500});
     Words(level, "Caption", {0, 180}, {700, 90}, "Still to break", 60);
     GameObject* hearts = Make("Hearts", level, {-170, -20}, {300, 300});
     Picture(hearts, "Sprites/Dialog/Panel", kSolidSliced);
@@ -195,6 +203,8 @@ std::unique_ptr<GameObject> BuildLoseDialog() {
     dialog->homeButton = built.button("Home");
     dialog->retryButton = built.button("Retry");
     dialog->closeButton = built.button("CloseButton");
+    dialog->continueVideoButton = built.button("ContinueVideo");
+    dialog->continueCoinsButton = built.button("ContinueCoins");
     return std::move(built.root);
 }
 

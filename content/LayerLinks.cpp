@@ -5,6 +5,14 @@
 #include "challenge/ChallengeUnlockDialog.h"
 #include "economy/LoseDialog.h"
 #include "economy/PowerUp.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+constexpr int kAboveTheLoseDialog = 110;  // dialogs draw at 100
+
+}  // namespace
 
 void ConnectLayers() {
     MainGameController::ShowChallengeUnlock = [](int32_t score) { ChallengeUnlockDialog::ShowDialog(score); };
@@ -27,5 +35,16 @@ void ConnectLayers() {
     };
     LoseDialog::RetryBoard = [] {
         if (MainGameController* game = MainGameController::Instance()) game->ResetGame();
+    };
+    LoseDialog::ContinueBoard = [](int32_t bombs) {
+        if (MainGameController* game = MainGameController::Instance()) game->ContinueWithBombs(bombs);
+    };
+    // The board's coin prompt, raised over the lose dialog, which stands on the dialogs' layer.
+    LoseDialog::ShowCoinPrompt = [] {
+        const AllTextManager* state = AllTextManager::Instance();
+        engine::GameObject* prompt = state ? state->CoinsNotEnoughPanel.Get() : nullptr;
+        if (!prompt) return;
+        if (auto* layer = prompt->GetComponent<engine::Canvas>()) layer->sortingOrder(kAboveTheLoseDialog);
+        prompt->SetActive(true);
     };
 }

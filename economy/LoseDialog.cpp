@@ -3,7 +3,9 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/UserData.h"
 #include "economy/LoseDialogContext.h"
+#include "economy/RewardedVideoAdScene.h"
 #include "engine/ClickBindings.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -14,9 +16,12 @@
 
 namespace {
 
-constexpr engine::ClickBinding<LoseDialog> kClicks[] = {{&LoseDialog::homeButton, &LoseDialog::GoHome},
-                                                        {&LoseDialog::closeButton, &LoseDialog::GoHome},
-                                                        {&LoseDialog::retryButton, &LoseDialog::Retry}};
+constexpr engine::ClickBinding<LoseDialog> kClicks[] = {
+    {&LoseDialog::homeButton, &LoseDialog::GoHome},
+    {&LoseDialog::closeButton, &LoseDialog::GoHome},
+    {&LoseDialog::retryButton, &LoseDialog::Retry},
+    {&LoseDialog::continueVideoButton, &LoseDialog::PlayOnVideoClick},
+    {&LoseDialog::continueCoinsButton, &LoseDialog::Coin100Click}};
 
 }  // namespace
 
@@ -52,7 +57,8 @@ void LoseDialog::ShowModePanel() {
 
 void LoseDialog::Update() {
     ShowModePanel();
-    if (const std::optional<BrokenTargets> broken = BoardBrokenTargets ? BoardBrokenTargets() : std::nullopt) {
+    if (const std::optional<BrokenTargets> broken =
+            BoardBrokenTargets ? BoardBrokenTargets() : std::nullopt) {
         if (HeartText) HeartText->text(std::to_string(MainController::TotalTarget - broken->hearts));
         if (TaajText) TaajText->text(std::to_string(MainController::TotalTarget - broken->crowns));
     }
@@ -77,4 +83,42 @@ void LoseDialog::Retry() {
     Close([] {
         if (RetryBoard) RetryBoard();
     });
+}
+
+// The reward is registered with this dialog, so a video that closes after the dialog has gone (a
+// retry, the way home) grants nothing.
+void LoseDialog::PlayOnVideoClick() {
+    SoundManager::NormalButtonClick();
+    if (continued_) return;
+    engine::Ref<LoseDialog> self(this);
+    RewardedVideoAdScene::SetReward(kVideoRewardTag, engine::Ref<engine::Component>(this), [self] {
+        if (self) self->afterVideoRewardlose();
+    });
+    RewardedVideoAdScene::Get().RequestVideo(kVideoRewardTag);
+}
+
+void LoseDialog::afterVideoRewardlose() {
+    ContinueGame(kVideoBombs);
+}
+
+// Fewer coins than the price open the coin prompt; nothing is taken, and the dialog stays.
+void LoseDialog::Coin100Click() {
+    SoundManager::NormalButtonClick();
+    if (continued_) return;
+    if (UserData::Money() < kContinuePrice) {
+        if (ShowCoinPrompt) ShowCoinPrompt();
+        return;
+    }
+    UserData::ReduceMoney(kContinuePrice);
+    ContinueGame(kCoinBombs);
+}
+
+void LoseDialog::ContinueGame(int32_t bombs) {
+    if (continued_) return;
+    continued_ = true;
+    for (auto* button : {&homeButton, &retryButton, &closeButton, &continueVideoButton, &continueCoinsButton})
+        if (*button) (*button)->interactable(false);
+    engine::Log::Info("continue with " + std::to_string(bombs) + " bombs");
+    if (ContinueBoard) ContinueBoard(bombs);
+    engine::Destroy(gameObject());
 }

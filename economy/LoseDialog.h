@@ -1,7 +1,12 @@
 #pragma once
-// The lose dialog of a finished board game: go home or retry, with the score and, in Levels mode, the
-// hearts and crowns still to break. It is opened with a context it does not take, so the framework
-// creates it without showing it: it appears at once as laid out and is not on the dialog stack.
+// The lose dialog of a finished board game: go home, retry, or continue the game, with the score and,
+// in Levels mode, the hearts and crowns still to break. It is opened with a context it does not take,
+// so the framework creates it without showing it: it appears at once as laid out and is not on the
+// dialog stack.
+//
+// The two continues clear room on the board with bombs on blocks picked at random: a rewarded video
+// gives three, 100 coins give four (with fewer coins the coin prompt opens instead, and nothing is
+// taken). A continued dialog is gone for good: the game goes on and may end again later.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,10 +32,20 @@ class LoseDialog : public MonoSingleton<LoseDialog, Dialog> {
     static inline std::function<std::optional<int32_t>()> BoardScore;
     static inline std::function<std::optional<BrokenTargets>()> BoardBrokenTargets;
     static inline std::function<void()> RetryBoard;
+    // Drops this many bombs on the board and plays on; the coin prompt for a continue not paid for.
+    static inline std::function<void(int32_t bombs)> ContinueBoard;
+    static inline std::function<void()> ShowCoinPrompt;
+
+    static constexpr const char* kVideoRewardTag = "LoseOne";
+    static constexpr int32_t kVideoBombs = 3;
+    static constexpr int32_t kCoinBombs = 4;
+    static constexpr int32_t kContinuePrice = 100;
 
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> retryButton;
     engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Button> continueVideoButton;
+    engine::Ref<engine::Button> continueCoinsButton;
     engine::Ref<engine::Image> HeartImg;
     engine::Ref<engine::Image> TaajImg;
     std::vector<const engine::Sprite*> HeartSprite;  // by scene build index - 1
@@ -43,6 +58,10 @@ class LoseDialog : public MonoSingleton<LoseDialog, Dialog> {
 
     void GoHome();
     void Retry();
+    void PlayOnVideoClick();
+    void Coin100Click();
+    // The video's reward: the continue of three bombs.
+    void afterVideoRewardlose();
 
   protected:
     void Awake() override;
@@ -53,4 +72,7 @@ class LoseDialog : public MonoSingleton<LoseDialog, Dialog> {
 
   private:
     void ShowModePanel();
+    void ContinueGame(int32_t bombs);
+
+    bool continued_ = false;
 };

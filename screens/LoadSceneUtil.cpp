@@ -5,8 +5,14 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "screens/LevelLoader.h"
 
 void LoadSceneUtil::LoadScene(std::string_view sceneName) {
+    if (LevelLoader::IsLoading()) {
+        engine::Log::Info("LoadSceneUtil: \"" + std::string(sceneName) +
+                          "\" ignored, the play scene is loading");
+        return;
+    }
     LoadSceneUtil* util = Instance();
     if (!util) {
         engine::SceneManager::LoadScene(sceneName);
@@ -17,7 +23,7 @@ void LoadSceneUtil::LoadScene(std::string_view sceneName) {
 
 bool LoadSceneUtil::IsLoading() {
     const LoadSceneUtil* util = Instance();
-    return util && util->phase_ != Phase::Idle;
+    return (util && util->phase_ != Phase::Idle) || LevelLoader::IsLoading();
 }
 
 void LoadSceneUtil::Awake() {
@@ -37,6 +43,7 @@ void LoadSceneUtil::Begin(std::string_view sceneName) {
     }
     target_ = std::string(sceneName);
     phase_ = Phase::Closing;
+    if (engine::SceneManager::BuildIndexOf(target_) >= 0) engine::SceneManager::AnnounceScene(target_);
     if (!curtainImage) {
         Load();
         return;

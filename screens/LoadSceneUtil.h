@@ -6,6 +6,8 @@
 // One change at a time: while the curtain runs, further changes are ignored and the curtain takes
 // every touch, so a double tap or a level button pressed after the arcade one cannot load two
 // scenes. A name outside the build list is logged when the curtain is up, and the curtain fades back.
+// The play scene's load behind its loading screen (LevelLoader) counts as a change too: while it
+// runs, a curtain change is ignored and IsLoading is true.
 // The fades run in real time, so a game slowed or stopped by its time scale can still leave.
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
     // Starts the change; ignored (and logged) while another one runs. With no utility alive (a
     // scene built without one) the scene is loaded at once, without a curtain.
     static void LoadScene(std::string_view sceneName);
-    // A change is running: the curtain is up or moving.
+    // A change is running: the curtain is up or moving, or the play scene is loading.
     static bool IsLoading();
 
   protected:

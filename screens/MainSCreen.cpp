@@ -41,9 +41,7 @@ void MainSCreen::ShowSwitches() {
 }
 
 void MainSCreen::Update() {
-    if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading() ||
-        LevelLoader::IsLoading())
-        return;
+    if (!engine::EventSystem::Current().BackPressedThisFrame() || LoadSceneUtil::IsLoading()) return;
     if (Dialog::TryCloseDialog()) return;
     if (Shown(ExitScreenPopup) || Shown(SettingPopup) || Shown(LevelScreen)) {
         Hide(ExitScreenPopup);
@@ -78,7 +76,7 @@ void MainSCreen::MusicBtnClick() {
 }
 
 void MainSCreen::PlayBtnClick() {
-    if (LoadSceneUtil::IsLoading() || LevelLoader::IsLoading()) return;  // one scene change at a time
+    if (LoadSceneUtil::IsLoading()) return;  // one scene change at a time
     SoundManager::PlayButtonClick();
     Core::Keys::LevelNum.Set(Core::Keys::MaxLevelNum.Get());
     if (LevelLoader* loader = LevelLoader::Instance())

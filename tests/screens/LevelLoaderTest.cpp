@@ -17,7 +17,9 @@
 #include "engine/Resources.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
+#include "screens/SceneNames.h"
 #include "tests/screens/HomeScene.h"
 
 namespace Keys = Core::Keys;
@@ -149,6 +151,11 @@ TEST_F(LevelLoaderTest, PressesAndTheBackKeyDuringTheLoadChangeNothing) {
     h.Tap("ArcadeButton");  // under the loading screen
     h.Back();
     EXPECT_FALSE(Harness::Find("Canvas")->Find("ExitScreenPopup")->activeSelf());
+    EXPECT_TRUE(LoadSceneUtil::IsLoading()) << "what waits for a scene change waits for this one too";
+    // A curtain change asked for by anything else, in the wait and during the load.
+    LoadSceneUtil::LoadScene(SceneNames::GrassTheme);
+    h.StepSeconds(LevelLoader::kWaitSeconds + 0.05f);
+    LoadSceneUtil::LoadScene(SceneNames::SandTheme);
     StepThroughTheLoad();
     EXPECT_EQ(ActiveScene(), "PlayScene");
     h.StepSeconds(1);
