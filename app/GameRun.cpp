@@ -132,6 +132,13 @@ int PlayAutoplay(const RunOptions& o, engine::World& world) {
     return 0;
 }
 
+// The scene's backdrop, the largest picture it decodes, when it is a PNG.
+std::vector<std::filesystem::path> BackdropFile(std::string_view scene) {
+    const engine::Sprite* backdrop = engine::Resources::LoadSprite(content::BackdropOf(scene));
+    if (backdrop && backdrop->file.extension() == ".png") return {backdrop->file};
+    return {};
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, const char* argv0) {
@@ -147,8 +154,7 @@ int RunGame(const RunOptions& options, const char* argv0) {
     if (o.mode != Mode::Headless) {
         sdl.emplace(engine::sdl::SdlOptions{o.mode == Mode::Offscreen, o.log,
                                             !o.script.empty() || !o.record.empty(), started});
-        if (const engine::Sprite* backdrop = engine::Resources::LoadSprite(content::BackdropOf(o.scene)))
-            if (backdrop->file.extension() == ".png") sdl->Prefetch({backdrop->file});
+        sdl->Prefetch(BackdropFile(o.scene));
     }
     engine::files::RemoveLeftoverTemporaries(engine::DataFolder::Path());
     engine::StoredSettings::OpenFile(engine::DataFolder::Path() / "settings.sqlite");
@@ -163,6 +169,10 @@ int RunGame(const RunOptions& options, const char* argv0) {
     engine::World world;
     content::RegisterContent();
     testsupport::RegisterStateDumps();
+    // A scene's backdrop decodes while the curtain closes over the scene before it.
+    if (sdl)
+        engine::SceneManager::AddSceneAnnouncedListener(
+            [&sdl](std::string_view next) { sdl->PrefetchAhead(BackdropFile(next)); });
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

@@ -106,6 +106,15 @@ void SceneManager::AddSceneUnloadedListener(std::function<void()> listener) {
     if (listener) CurrentState().sceneUnloaded.push_back(std::move(listener));
 }
 
+void SceneManager::AnnounceScene(std::string_view name) {
+    for (const auto& listener : CurrentState().sceneAnnounced)
+        listener(name);
+}
+
+void SceneManager::AddSceneAnnouncedListener(std::function<void(std::string_view)> listener) {
+    if (listener) CurrentState().sceneAnnounced.push_back(std::move(listener));
+}
+
 Scene& SceneManager::GetActiveScene() {
     return *CurrentState().active;
 }

@@ -62,6 +62,10 @@ class SceneManager {
     // Runs on every scene change, after the old scene is torn down and before the new one is built:
     // the place for process-wide state that must not carry one scene's objects into the next.
     static void AddSceneUnloadedListener(std::function<void()> listener);
+    // A change to this scene is on its way (a curtain is closing over the old one): what the new
+    // scene needs first can be made ready meanwhile, off the frame that builds it.
+    static void AnnounceScene(std::string_view name);
+    static void AddSceneAnnouncedListener(std::function<void(std::string_view)> listener);
 
     static Scene& GetActiveScene();
     static Scene& PersistentScene();

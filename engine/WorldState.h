@@ -58,6 +58,7 @@ struct World::State {
     };
     std::optional<PendingLoad> pendingLoad;
     std::vector<std::function<void()>> sceneUnloaded;
+    std::vector<std::function<void(std::string_view)>> sceneAnnounced;
     bool quitRequested = false;  // Application::Quit
 
     // Time.

@@ -43,6 +43,7 @@ void LoadSceneUtil::Begin(std::string_view sceneName) {
     }
     target_ = std::string(sceneName);
     phase_ = Phase::Closing;
+    if (engine::SceneManager::BuildIndexOf(target_) >= 0) engine::SceneManager::AnnounceScene(target_);
     if (!curtainImage) {
         Load();
         return;

@@ -44,8 +44,12 @@ PictureDecoder::~PictureDecoder() {
 void PictureDecoder::Prefetch(const std::vector<std::filesystem::path>& files) {
     IMG_Init(IMG_INIT_PNG);  // once, here: the workers then only decode
     for (const auto& file : files) {
-        if (std::find(pending_.begin(), pending_.end(), file) != pending_.end()) continue;
-        pending_.push_back(file);
+        if (std::find(pending_.begin(), pending_.end(), file) != pending_.end()) {
+            std::lock_guard lock(mutex_);
+            if (taken_.erase(file) == 0) continue;  // on its way, or decoded and waiting
+        } else {
+            pending_.push_back(file);
+        }
         workers_.emplace_back([this, file] {
             DecodedPicture picture = DecodePng(file);
             std::lock_guard lock(mutex_);
@@ -53,6 +57,12 @@ void PictureDecoder::Prefetch(const std::vector<std::filesystem::path>& files) {
             decoded_.notify_all();
         });
     }
+}
+
+bool PictureDecoder::Holds(const std::filesystem::path& file) {
+    if (std::find(pending_.begin(), pending_.end(), file) == pending_.end()) return false;
+    std::lock_guard lock(mutex_);
+    return taken_.count(file) == 0;
 }
 
 DecodedPicture PictureDecoder::Take(const std::filesystem::path& file) {

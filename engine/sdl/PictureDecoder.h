@@ -34,11 +34,14 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Starts decoding each of these files that is not on its way already, each on a thread.
+    // Starts decoding each of these files that is not on its way already, each on a thread. A file
+    // taken before is decoded again: its pixels may have been let go since.
     void Prefetch(const std::vector<std::filesystem::path>& files);
     // The file decoded: the prefetched result (waiting for the worker if it is still busy), or
-    // decoded now when it was not prefetched.
+    // decoded now when it was not prefetched since it was last taken.
     DecodedPicture Take(const std::filesystem::path& file);
+    // Whether a prefetched decode of the file is on its way or waiting to be taken.
+    bool Holds(const std::filesystem::path& file);
 
   private:
     std::vector<std::thread> workers_;
@@ -46,7 +49,7 @@ class PictureDecoder {
     std::condition_variable decoded_;
     std::vector<std::filesystem::path> pending_;  // every file prefetched, taken or not
     std::map<std::filesystem::path, DecodedPicture> done_;
-    std::set<std::filesystem::path> taken_;
+    std::set<std::filesystem::path> taken_;  // and not prefetched again since
 };
 
 }  // namespace engine::sdl

@@ -152,6 +152,14 @@ void SdlLoop::Prefetch(const std::vector<std::filesystem::path>& files) {
     impl_->decoder.Prefetch(files);
 }
 
+void SdlLoop::PrefetchAhead(const std::vector<std::filesystem::path>& files) {
+    Impl& s = *impl_;
+    std::vector<std::filesystem::path> needed;
+    for (const auto& file : files)
+        if (!s.drawer || s.drawer->sprites().WouldDecode(file)) needed.push_back(file);
+    s.decoder.Prefetch(needed);
+}
+
 void SdlLoop::Prefetch(World& world) {
     std::vector<std::filesystem::path> files;
     Impl& s = *impl_;

@@ -145,6 +145,17 @@ std::optional<unsigned> SpriteTextures::FlatColor(const Sprite& sprite) {
     return source.failed ? std::nullopt : source.flat;
 }
 
+bool SpriteTextures::WouldDecode(const std::filesystem::path& file) const {
+    const std::string name = file.string();
+    if (auto source = sources_.find(name);
+        source != sources_.end() && (source->second.pixels || source->second.failed))
+        return false;
+    if (pictures_.count(name) > 0) return false;
+    const std::string sized = name + "@";  // the keys of its scaled copies
+    const auto copy = pictures_.lower_bound(sized);
+    return copy == pictures_.end() || copy->first.compare(0, sized.size(), sized) != 0;
+}
+
 const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 screenPixels) {
     Source& source = SourceOf(sprite);
     if (source.failed) return nullptr;
@@ -164,7 +175,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     }
     source.lastMade = frame_;
     if (!source.svg && !source.pixels && exactSizes_) {  // let go after its last scaling
-        DecodedPicture again = DecodePng(sprite.file);
+        DecodedPicture again = decoder_ ? decoder_->Take(sprite.file) : DecodePng(sprite.file);
         source.pixels = again.surface;
         if (!source.pixels)
             Log::Warn("sprite \"" + sprite.path + "\" cannot be decoded again: " + again.error);

@@ -57,6 +57,8 @@ class SpriteTextures {
     // which is drawn as a filled rectangle rather than a stretched and blended picture; nullopt for
     // every other picture. Colours are straight 0xAARRGGBB.
     std::optional<unsigned> FlatColor(const Sprite& sprite);
+    // Whether drawing this PNG would decode it: neither its pixels nor any picture made of it are held.
+    bool WouldDecode(const std::filesystem::path& file) const;
     // Loads the picture's file now (decoding a PNG, reading an SVG), as its first draw would.
     void Prepare(const Sprite& sprite) { SourceOf(sprite); }
     // A texture for the sprite drawn at about this many screen pixels; nullptr when unloadable.

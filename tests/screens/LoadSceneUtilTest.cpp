@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/SceneFlow.h"
 #include "core/ObjectPool.h"
@@ -84,6 +86,24 @@ TEST_F(LoadSceneUtilTest, TheCurtainFadesInTheSceneChangesBehindItAndItFadesOut)
     EXPECT_FALSE(CurtainShown());
     EXPECT_FALSE(LoadSceneUtil::IsLoading());
     EXPECT_EQ((*builds)["GrassTheme"], 1);
+}
+
+// The change is announced the moment the curtain starts to close, while the old scene is still up,
+// so the new scene's pictures can decode meanwhile; once per change, and never for a scene that
+// is not in the build.
+TEST_F(LoadSceneUtilTest, TheSceneOnItsWayIsAnnouncedBeforeTheCurtainCloses) {
+    auto announced = std::make_shared<std::vector<std::string>>();
+    engine::SceneManager::AddSceneAnnouncedListener([announced](std::string_view name) {
+        announced->push_back(std::string(name) + " over " + Active());
+    });
+    const LogCapture quiet;
+    LoadSceneUtil::LoadScene("Nowhere");
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+    LoadSceneUtil::LoadScene("GrassTheme");
+    EXPECT_EQ(*announced, std::vector<std::string>{"GrassTheme over Main"});
+    LoadSceneUtil::LoadScene("SandTheme");  // ignored: a change is running
+    h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
+    EXPECT_EQ(*announced, std::vector<std::string>{"GrassTheme over Main"});
 }
 
 // A double tap, or a level button pressed while the arcade one's change runs: one scene is loaded.
