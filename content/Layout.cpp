@@ -112,6 +112,19 @@ engine::Text* AddPriceTag(GameObject& under, const PriceTag& def) {
                          .text = std::to_string(def.amount)});
 }
 
+engine::Slider* AddProgressBar(GameObject* parent, const std::string& name, engine::Vec2 at,
+                               engine::Vec2 size) {
+    GameObject* bar = Make(name, parent, at, size);
+    Picture(bar, "Sprites/UI/Progress/Frame");
+    GameObject* fill = Make("Fill", bar, {0, 0}, {0, 0});
+    fill->rectTransform().Stretch();
+    Picture(fill, "Sprites/UI/Progress/Fill");
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->interactable(false);
+    slider->fillRect(fill);
+    return slider;
+}
+
 CoinPlank AddCoinPlank(GameObject* parent, const CoinPlankDef& def) {
     GameObject* plank = Make(def.name, parent, def.at, def.size);
     Picture(plank, "Sprites/UI/Buttons/WoodPlank", {.takesTouches = def.pressable, .sliced = true});
