@@ -93,6 +93,8 @@ void BuildModeButtons(GameObject* canvas, MainController& home, MainSCreen& scre
 
     // Today's finished challenges, a third each, below the challenge button.
     home.challengeSlider = content::AddProgressBar(canvas, "ChallengeSlider", {0, -500}, {520, 56});
+    Label(home.challengeSlider->gameObject(),
+          {.name = "Caption", .at = {0, -66}, .size = {520, 60}, .fontSize = 40, .text = "Today's puzzles"});
 }
 
 void BuildTopBar(GameObject* canvas, MainController& home) {

@@ -109,7 +109,12 @@ void MainController::UpdateCoin(int32_t val) {
 }
 
 void MainController::InitChallengeButton() {
-    if (Core::Keys::LockChallenge.Get() == 1 || !challengeSlider) return;
+    if (!challengeSlider) return;
+    // While the challenge is locked the bar has nothing to count: it would stand empty and
+    // unexplained under the button, whose lock dialog says what opens it.
+    const bool locked = Core::Keys::LockChallenge.Get() == 1;
+    challengeSlider->gameObject()->SetActive(!locked);
+    if (locked) return;
     GameController& stars = GameController::Acquire();
     const int32_t count = Core::Keys::ChallengeCount.Get();
     challengeSlider->value(static_cast<float>(stars.startChallengeStars) / kChallengesPerDay);

@@ -196,6 +196,7 @@ TEST_F(HomeScreenTest, TheChallengeBarRisesFromTheStartStarsToTodaysCount) {
     OpenHome();
     h.StepFrames(1);  // the screen starts
     const engine::Slider& bar = *home().challengeSlider;
+    EXPECT_TRUE(Shown("ChallengeSlider"));
     EXPECT_NEAR(bar.value(), 2.0f / 3, 1e-4f);
     h.StepSeconds(0.09f);
     EXPECT_NEAR(bar.value(), 2.0f / 3 + 1.0f / 60, 1e-4f);
@@ -204,10 +205,11 @@ TEST_F(HomeScreenTest, TheChallengeBarRisesFromTheStartStarsToTodaysCount) {
     EXPECT_EQ(GameController::Instance()->startChallengeStars, 0);
     EXPECT_EQ(GameController::Instance()->endChallengeStars, 0);
 
-    Keys::LockChallenge.Set(1);  // locked: the bar stays empty
+    Keys::LockChallenge.Set(1);  // locked: the bar stays empty, and out of sight
     OpenHome();
     h.StepSeconds(2);
     EXPECT_FLOAT_EQ(home().challengeSlider->value(), 0);
+    EXPECT_FALSE(Shown("ChallengeSlider"));
 }
 
 TEST_F(HomeScreenTest, TheSwitchesFlipTheStoredChoicesAndClickOnlyWhileSoundIsOn) {
