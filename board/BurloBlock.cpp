@@ -143,7 +143,13 @@ bool BurloBlock::OnBoard() const {
 void BurloBlock::BlockClick() {
     AllTextManager* state = AllTextManager::Instance();
     if (!state || !OnBoard()) return;
-    if (const std::optional<PowerUp> armed = state->TakeArmedForTap()) BlockClick(*armed);
+    const std::optional<PowerUp> armed = state->TakeArmedForTap();
+    if (!armed) return;
+    BlockClick(*armed);
+    // The stock is spent: a crash from here must not bring the broken blocks back.
+    MainGameController* board = MainGameController::Instance();
+    if (board && board->curState == GameState::None)
+        board->SaveOrClearGame(engine::files::Durability::Process);
 }
 
 void BurloBlock::BlockClick(PowerUp powerUp) {

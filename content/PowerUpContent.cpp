@@ -84,27 +84,30 @@ void AddEmitter(GameObject& effect, const char* name, const engine::ParticleSett
 }
 
 constexpr engine::Color kSpark = engine::Color::Rgb(0xFFE08A);
-constexpr engine::Color kChip = engine::Color::Rgb(0xC8883E);
+constexpr engine::Color kChip = engine::Color::Rgb(0xF0C880);
 constexpr engine::Color kFire = engine::Color::Rgb(0xFF8A2A);
 
 // Wood chips knocked off the block, falling.
 std::unique_ptr<GameObject> BuildHammerEffect() {
     auto root = Effect("HammerParticle");
-    engine::ParticleSettings chips = Burst(18, 380, 0.5f, kChip, engine::Color::Rgb(0x7a4a1c, 0), 34, 12);
+    engine::ParticleSettings chips = Burst(24, 420, 0.55f, kChip, engine::Color::Rgb(0x7a4a1c, 0), 44, 14);
     chips.gravity = {0, -1400};
     AddEmitter(*root, "Chips", chips);
-    AddEmitter(*root, "Sparks", Burst(10, 220, 0.3f, kSpark, engine::Color::Rgb(0xFFFFFF, 0), 40, 6));
+    AddEmitter(*root, "Sparks", Burst(12, 260, 0.3f, kSpark, engine::Color::Rgb(0xFFFFFF, 0), 70, 10));
     return root;
 }
 
-// Four streaks along the row and the column the power breaks.
+// Four streaks along the row and the column the power breaks: every particle flies at the same speed,
+// so they leave one after another over a fifth of a second and draw lines rather than four dots.
 std::unique_ptr<GameObject> BuildDirectionEffect() {
     auto root = Effect("DirectionParticle");
     for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
         engine::ParticleSettings streak =
-            Burst(14, 1500, 0.45f, kSpark, engine::Color::Rgb(0x9fd8ff, 0), 44, 14);
+            Burst(4, 1600, 0.4f, kSpark, engine::Color::Rgb(0x9fd8ff, 0), 64, 24);
+        streak.ratePerSecond = 140;
+        streak.duration = 0.2f;
         streak.direction = angle;
-        streak.spread = 6;
+        streak.spread = 4;
         AddEmitter(*root, "Streak", streak);
     }
     return root;

@@ -60,6 +60,9 @@ constexpr int kTopBarLayer = 1;         // above the board screen's own layer, b
 constexpr int kFeedbackLayer = 2;       // the landing's words, above the top bar
 constexpr int32_t kLevelWinMoney = 10;  // what the board names to the win dialog (it pays its own 50)
 
+constexpr float kLevelNumberX = 70;    // in the target panel: just right of the pause button
+constexpr float kLevelNumberY = -102;  // the pause button's height on the bar
+
 // Levels show what is left to break where Arcade shows the best score: a crown and a heart of the
 // theme with their counts.
 void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextManager& levelState) {
@@ -81,6 +84,13 @@ void BuildLevelTarget(GameObject* bar, const std::string& themeName, AllTextMana
                                                  .fontSize = 60,
                                                  .align = engine::Text::Align::Left});
     }
+    // The level being played, beside the pause button below the counters.
+    Label(panel, {.name = "LevelNumber",
+                  .at = {kLevelNumberX, kLevelNumberY},
+                  .size = {300, 80},
+                  .fontSize = 52,
+                  .text = "Level " + std::to_string(MainController::LevelNum),
+                  .align = engine::Text::Align::Left});
 }
 
 // Returns what only Arcade shows: the best score.
@@ -166,13 +176,13 @@ void BuildTurnButtons(GameObject* ui, AllTextManager& levelState) {
 // The back key's question on the board.
 void BuildExitPrompt(GameObject* canvas, AllTextManager& levelState) {
     const bool arcade = MainController::Playmode == MainController::PlayMode::Arcade;
-    const BuiltPrompt prompt =
-        BuildPromptPanel(canvas, {.name = "ExitScreen",
-                                  .title = "Leave?",
-                                  .message = arcade ? "Back to the home screen?\nYour game is kept."
-                                                    : "Back to the home screen?\nThe level starts over.",
-                                  .yesName = "ExitYes",
-                                  .noName = "ExitNo"});
+    const BuiltPrompt prompt = BuildPromptPanel(
+        canvas,
+        {.name = "ExitScreen",
+         .title = "Leave?",
+         .message = arcade ? "Go home now?\nYour game is kept." : "Go home now?\nThe level starts over.",
+         .yesName = "ExitYes",
+         .noName = "ExitNo"});
     levelState.ExitScreen = prompt.panel;
     levelState.ExitYesBtn = prompt.yes;
     levelState.ExitNoBtn = prompt.no;

@@ -90,11 +90,13 @@ TEST_F(LevelWin, LevelsShowTheTargetAndArcadeTheBestScore) {
     Load(2);
     EXPECT_NE(engine::Harness::Find("LevelTarget"), nullptr);
     EXPECT_EQ(engine::Harness::Find("BestScore"), nullptr);
+    EXPECT_EQ(engine::Harness::TextOf("LevelNumber"), "Level 7");
     MainController::Playmode = MainController::PlayMode::Arcade;
     MainController::TotalTarget = 0;
     Load(2);
     EXPECT_EQ(engine::Harness::Find("LevelTarget"), nullptr);
     EXPECT_NE(engine::Harness::Find("BestScore"), nullptr);
+    EXPECT_EQ(engine::Harness::TextOf("LevelNumber"), std::nullopt) << "no level number in Arcade";
 }
 
 TEST_F(LevelWin, BothCountsAtTheTargetWinOnceWithOneFanfareAndStopTheBoard) {

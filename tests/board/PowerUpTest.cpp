@@ -9,6 +9,7 @@
 
 #include "board/AllTextManager.h"
 #include "board/BoardGrid.h"
+#include "board/GameDataSave.h"
 #include "board/PlacementRules.h"
 #include "board/PowerUpRules.h"
 #include "core/Keys.h"
@@ -316,6 +317,47 @@ TEST_F(PowerUps, ABlockReusedFromThePoolTakesTapsAgain) {
     Arm(PowerUp::Hammer);
     Tap({6, 6});
     EXPECT_TRUE(b.allBlock.empty());
+}
+
+TEST_F(PowerUps, EachTapPlaysItsEffectThereAndTheEffectRemovesItself) {
+    Load(1);
+    Reach(46);
+    const engine::GameObject* layer = state().ParticleParent.Get();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        PowerUp powerUp;
+        const char* effect;
+    };
+    for (const Case c : {Case{PowerUp::Hammer, "HammerParticle"},
+                         {PowerUp::Direction, "DirectionParticle"},
+                         {PowerUp::Bomb, "BombParticle"}}) {
+        SCOPED_TRACE(c.effect);
+        Fill({{4, 4}});
+        const engine::Vec2 at = board().allBlock.back()->gameObject()->rectTransform().position();
+        Arm(c.powerUp);
+        Tap({4, 4});
+        ASSERT_EQ(layer->childCount(), 1u);
+        const engine::GameObject* effect = layer->GetChild(0);
+        EXPECT_EQ(effect->name(), c.effect);
+        EXPECT_LT(engine::Vec2::Distance(effect->rectTransform().position(), at), 1.0f)
+            << "played on the tapped block";
+        h.StepSeconds(1.5f);
+        EXPECT_EQ(layer->childCount(), 0u) << "gone once its particles have died";
+    }
+}
+
+TEST_F(PowerUps, AnArcadeGameIsSavedWithoutTheBrokenBlocks) {
+    MainGameController& b = Load(2);
+    Reach(16);
+    Fill({{3, 3}, {3, 4}});
+    b.SaveOrClearGame();
+    Arm(PowerUp::Hammer);
+    Tap({3, 3});
+    const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(b.gameModel);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->AllBlock.size(), 1u);
+    EXPECT_EQ(saved->AllBlock.front().ColumnNum, 4);
+    GameDataSave::DataClear(b.gameModel);
 }
 
 TEST_F(PowerUps, AContinueBombLeavesThePlayersArmedPowerUpAlone) {

@@ -193,3 +193,17 @@ if(BP_SANITIZE)
         endif()
     endforeach()
 endif()
+
+# The paid turn and the board's exit prompt through the binary: the turn bought and used, the
+# prompt on the back key, its Yes leaving the game saved for the home screen.
+add_test(NAME e2e.TurnAndExitPrompt
+         COMMAND bash -c "set -euo pipefail; rm -rf data-turns turn_*.png turn_*.json
+                          ASAN_OPTIONS=\"\${ASAN_OPTIONS:-}:detect_leaks=0\" '$<TARGET_FILE:blockpuzzle>' --offscreen --data-dir data-turns \
+                              --scene SandTheme --seed 4 --seconds 30 --script '${CMAKE_CURRENT_SOURCE_DIR}/e2e/turns_play.txt'
+                          '$<TARGET_FILE:bp_check_png>' --size 720x1280 --differ turn_bought.png turn_exit.png
+                          grep -q '\"coins\": 40' turn_bought.json
+                          grep -q 'Your game is kept' turn_exit.json
+                          grep -q '\"scene\": \"Main\"' turn_home.json
+                          test -s data-turns/GameDataSaved.json"
+         WORKING_DIRECTORY ${BP_E2E_DIR})
+set_tests_properties(e2e.TurnAndExitPrompt PROPERTIES FIXTURES_REQUIRED bp_e2e_built TIMEOUT 120)

@@ -5,25 +5,27 @@
 # and restored). Skipped (77) where Xvfb or xdotool is missing.
 set -euo pipefail
 game=$1
-command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+source "$(dirname "$0")/xvfb.sh"
+export SDL_AUDIODRIVER=dummy
 rm -rf minimise-data minimise.json
-display=:$((600 + RANDOM % 300))
-Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 # Three seconds of play; the time away is no play time, so the dump comes after the return.
 printf 'wait 3\ndump minimise.json\nquit\n' > minimise-script.txt
 "$game" --data-dir minimise-data --scene SandTheme --script minimise-script.txt 2> /dev/null &
 run=$!
-window=$(timeout 20 xdotool search --sync --name "Block Puzzle" | head -n 1)
+stop_at_exit+=("$run")
+window=$(game_window)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$run/stat"; }
 sleep 0.8
 xdotool windowunmap "$window"
-sleep 0.3
+# A busy machine may take a moment to deliver the event; once the clock stands still, measure.
 before=$(cpu_ticks)
+for _ in $(seq 50); do
+    sleep 0.2
+    now=$(cpu_ticks)
+    [ "$now" = "$before" ] && break
+    before=$now
+done
 sleep 1.5
 after=$(cpu_ticks)
 xdotool windowmap "$window"

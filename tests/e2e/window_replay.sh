@@ -3,20 +3,15 @@
 # headless to the same final dump. Skipped (77) where Xvfb or xdotool is missing.
 set -euo pipefail
 game=$1
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+source "$(dirname "$0")/xvfb.sh"
 rm -rf win-live win-replay win.txt win-live.json win-replay.json
-display=:$((90 + RANDOM % 500))
-Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 # Three seconds of game time: time enough for the drags below, which land a piece on the board.
 SDL_AUDIODRIVER=dummy "$game" --scene SandTheme --seed 3 --seconds 3 --data-dir win-live --record win.txt \
     > win-live.json 2> win-live.log &
 run=$!
-window=$(timeout 20 xdotool search --sync --name "Block Puzzle" | head -n 1)
+stop_at_exit+=("$run")
+window=$(game_window)
 sleep 0.5
 # The window is 506 x 900 on this screen: the left tray piece sits near (150, 780).
 xdotool mousemove --window "$window" 150 780 mousedown 1

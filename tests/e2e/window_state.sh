@@ -4,20 +4,16 @@
 # xdotool is missing.
 set -euo pipefail
 game=$1
-command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+source "$(dirname "$0")/xvfb.sh"
+export SDL_AUDIODRIVER=dummy
 rm -rf winstate-data winstate-*.png
-display=:$((600 + RANDOM % 300))
-Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 size() { od -An -tu4 --endian=big -j16 -N8 "$1" | tr -s ' '; }
 
 # First run: the player makes the window 400 x 720 at (30, 40).
 "$game" --data-dir winstate-data --seconds 1.5 2> /dev/null &
 run=$!
-window=$(timeout 20 xdotool search --sync --name "Block Puzzle" | head -n 1)
+stop_at_exit+=("$run")
+window=$(game_window)
 xdotool windowsize "$window" 400 720 windowmove "$window" 30 40
 wait "$run"
 grep -q '"width": 400' winstate-data/window.json
@@ -27,7 +23,8 @@ grep -q '"x": 30' winstate-data/window.json
 (sleep 0.5; printf 'screenshot winstate-1.png\nwait 1.2\nscreenshot winstate-2.png\nwait 1.2\nscreenshot winstate-3.png\nwait 0.2\nquit\n') |
     "$game" --data-dir winstate-data --script - 2> /dev/null &
 run=$!
-window=$(timeout 20 xdotool search --sync --name "Block Puzzle" | head -n 1)
+stop_at_exit+=("$run")
+window=$(game_window)
 sleep 0.9
 xdotool mousemove --window "$window" 50 50 key F11
 sleep 1.2

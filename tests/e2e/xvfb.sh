@@ -1,0 +1,26 @@
+# Sourced by the window tests: a private Xvfb screen (800 x 1000), DISPLAY set to it, and at exit
+# every process in `stop_at_exit` stopped, the server last. The server picks a free display number
+# itself, so window tests running at once in other build trees never share a screen (and never
+# find each other's windows). Skips the test (77) where Xvfb or xdotool is missing.
+command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+stop_at_exit=()
+stop_all() {
+    for ((i = ${#stop_at_exit[@]} - 1; i >= 0; i--)); do kill "${stop_at_exit[i]}" 2> /dev/null || true; done
+}
+trap stop_all EXIT
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3> "$display_file" > /dev/null 2>&1 &
+stop_at_exit+=($!)
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$display_file")
+rm -f "$display_file"
+for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+
+# The game's window once it is there; a sanitized build on a busy machine can take a while.
+game_window() {
+    local window
+    window=$(timeout 90 xdotool search --sync --name "Block Puzzle" | head -n 1) || true
+    [ -n "$window" ] || { echo "the game's window never appeared" >&2; return 1; }
+    echo "$window"
+}
