@@ -92,15 +92,7 @@ void BuildModeButtons(GameObject* canvas, MainController& home, MainSCreen& scre
                                               .size = {620, 190}});
 
     // Today's finished challenges, a third each, below the challenge button.
-    GameObject* bar = Make("ChallengeSlider", canvas, {0, -500}, {520, 56});
-    Picture(bar, "Sprites/UI/Progress/Frame");
-    GameObject* fill = Make("Fill", bar, {0, 0}, {0, 0});
-    fill->rectTransform().Stretch();
-    Picture(fill, "Sprites/UI/Progress/Fill");
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->interactable(false);
-    slider->fillRect(fill);
-    home.challengeSlider = slider;
+    home.challengeSlider = content::AddProgressBar(canvas, "ChallengeSlider", {0, -500}, {520, 56});
 }
 
 void BuildTopBar(GameObject* canvas, MainController& home) {
@@ -230,14 +222,7 @@ void BuildLoadingScreen(GameObject* canvas) {
                                           .text = "Level 1",
                                           .color = kInk,
                                           .outlineWidth = 0});
-    GameObject* bar = Make("ProgressBar", frame, {0, -60}, {660, 72});
-    Picture(bar, "Sprites/UI/Progress/Frame");
-    GameObject* fill = Make("Fill", bar, {0, 0}, {0, 0});
-    fill->rectTransform().Stretch();
-    Picture(fill, "Sprites/UI/Progress/Fill");
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->interactable(false);
-    slider->fillRect(fill);
+    engine::Slider* slider = content::AddProgressBar(frame, "ProgressBar", {0, -60}, {660, 72});
     engine::Text* percent = Label(frame, {.name = "Progress",
                                           .at = {0, -160},
                                           .size = {300, 90},

@@ -58,20 +58,31 @@ engine::Text* Label(GameObject* parent, const LabelDef& def) {
     return text;
 }
 
+// An icon-and-label button: the icon's distance from the left edge, the gap between icon and label,
+// and the label's distance from the right edge.
+constexpr float kIconInset = 22;
+constexpr float kIconGap = 10;
+constexpr float kLabelInset = 16;
+
 engine::Button* AddButton(GameObject* parent, const ButtonDef& def) {
     GameObject* object = Make(def.name, parent, def.at, def.size);
     Picture(object, "Sprites/UI/Buttons/" + def.style, {.takesTouches = true, .sliced = def.sliced});
     auto* button = object->AddComponent<engine::Button>();
+    const float side = def.icon.empty() ? 0 : def.size.y * def.iconShare;
     if (!def.icon.empty()) {
-        const float side = def.size.y * def.iconShare;
-        const Vec2 at = def.label.empty() ? Vec2{0, def.iconLift} : Vec2{-def.size.x / 2 + side / 2 + 28, 4};
+        const Vec2 at =
+            def.label.empty() ? Vec2{0, def.iconLift} : Vec2{-def.size.x / 2 + kIconInset + side / 2, 4};
         Picture(Make("Icon", object, at, {side, side}), "Sprites/Icons/" + def.icon);
     }
     if (!def.label.empty()) {
-        const float shift = def.icon.empty() ? 0 : def.size.y * 0.25f;
+        // Beside an icon the label is centred in the room right of it, so a short button's word
+        // never runs into its icon.
+        const float left =
+            def.icon.empty() ? -def.size.x / 2 : -def.size.x / 2 + kIconInset + side + kIconGap;
+        const float right = def.icon.empty() ? def.size.x / 2 : def.size.x / 2 - kLabelInset;
         Label(object, {.name = "Label",
-                       .at = {shift, 4},
-                       .size = {def.size.x - 2 * shift, def.size.y},
+                       .at = {(left + right) / 2, 4},
+                       .size = {right - left, def.size.y},
                        .fontSize = 60,
                        .text = def.label,
                        .color = kButtonInk,
@@ -101,6 +112,19 @@ engine::Text* AddPriceTag(GameObject& under, const PriceTag& def) {
                          .text = std::to_string(def.amount)});
 }
 
+engine::Slider* AddProgressBar(GameObject* parent, const std::string& name, engine::Vec2 at,
+                               engine::Vec2 size) {
+    GameObject* bar = Make(name, parent, at, size);
+    Picture(bar, "Sprites/UI/Progress/Frame");
+    GameObject* fill = Make("Fill", bar, {0, 0}, {0, 0});
+    fill->rectTransform().Stretch();
+    Picture(fill, "Sprites/UI/Progress/Fill");
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->interactable(false);
+    slider->fillRect(fill);
+    return slider;
+}
+
 CoinPlank AddCoinPlank(GameObject* parent, const CoinPlankDef& def) {
     GameObject* plank = Make(def.name, parent, def.at, def.size);
     Picture(plank, "Sprites/UI/Buttons/WoodPlank", {.takesTouches = def.pressable, .sliced = true});
@@ -113,21 +137,26 @@ CoinPlank AddCoinPlank(GameObject* parent, const CoinPlankDef& def) {
 
 void RegisterSlicedArt() {
     // Borders in layout units: the art's borders in its own pixels scaled to its drawn size (the SVG
-    // buttons are drawn one unit per SVG unit).
+    // buttons are drawn one unit per SVG unit). The plank's picture is rendered finer than the art it
+    // stands for (256 pixels for 240 units), so its borders say how many pixels a unit is.
     struct Sliced {
         const char* path;
         float border;
+        float pixelsPerUnit = 1;
     };
-    constexpr std::array<Sliced, 6> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
+    constexpr std::array<Sliced, 8> kSliced{{{"Sprites/Dialog/Frame", 64 * 192 / 256.0f},
                                              {"Sprites/Dialog/Panel", 24 * 96 / 128.0f},
                                              {"Sprites/UI/Buttons/Green", 40},
                                              {"Sprites/UI/Buttons/Orange", 40},
                                              {"Sprites/UI/Buttons/Red", 40},
+                                             {"Sprites/UI/Buttons/Blue", 40},
+                                             {"Sprites/UI/Buttons/WoodPlank", 40, 256 / 240.0f},
                                              {kFocusRingSprite, 44}}};
     for (const Sliced& s : kSliced) {
         engine::Sprite sprite;
         sprite.path = s.path;
         sprite.borderLeft = sprite.borderBottom = sprite.borderRight = sprite.borderTop = s.border;
+        sprite.pixelsPerUnit = s.pixelsPerUnit;
         engine::Resources::RegisterSprite(std::move(sprite));
     }
 }

@@ -22,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/Slider.h"
 #include "engine/Text.h"
 
 namespace content {
@@ -101,6 +102,10 @@ struct CoinPlank {
     engine::Button* button = nullptr;  // only when pressable
 };
 CoinPlank AddCoinPlank(engine::GameObject* parent, const CoinPlankDef& def);
+
+// A progress bar the code fills (not the player): the wooden frame with its fill stretched inside.
+engine::Slider* AddProgressBar(engine::GameObject* parent, const std::string& name, engine::Vec2 at,
+                               engine::Vec2 size);
 
 // The nine-slice borders of every sliced piece of art, registered once at start-up.
 void RegisterSlicedArt();
