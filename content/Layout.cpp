@@ -58,20 +58,31 @@ engine::Text* Label(GameObject* parent, const LabelDef& def) {
     return text;
 }
 
+// An icon-and-label button: the icon's distance from the left edge, the gap between icon and label,
+// and the label's distance from the right edge.
+constexpr float kIconInset = 22;
+constexpr float kIconGap = 10;
+constexpr float kLabelInset = 16;
+
 engine::Button* AddButton(GameObject* parent, const ButtonDef& def) {
     GameObject* object = Make(def.name, parent, def.at, def.size);
     Picture(object, "Sprites/UI/Buttons/" + def.style, {.takesTouches = true, .sliced = def.sliced});
     auto* button = object->AddComponent<engine::Button>();
+    const float side = def.icon.empty() ? 0 : def.size.y * def.iconShare;
     if (!def.icon.empty()) {
-        const float side = def.size.y * def.iconShare;
-        const Vec2 at = def.label.empty() ? Vec2{0, def.iconLift} : Vec2{-def.size.x / 2 + side / 2 + 28, 4};
+        const Vec2 at =
+            def.label.empty() ? Vec2{0, def.iconLift} : Vec2{-def.size.x / 2 + kIconInset + side / 2, 4};
         Picture(Make("Icon", object, at, {side, side}), "Sprites/Icons/" + def.icon);
     }
     if (!def.label.empty()) {
-        const float shift = def.icon.empty() ? 0 : def.size.y * 0.25f;
+        // Beside an icon the label is centred in the room right of it, so a short button's word
+        // never runs into its icon.
+        const float left =
+            def.icon.empty() ? -def.size.x / 2 : -def.size.x / 2 + kIconInset + side + kIconGap;
+        const float right = def.icon.empty() ? def.size.x / 2 : def.size.x / 2 - kLabelInset;
         Label(object, {.name = "Label",
-                       .at = {shift, 4},
-                       .size = {def.size.x - 2 * shift, def.size.y},
+                       .at = {(left + right) / 2, 4},
+                       .size = {right - left, def.size.y},
                        .fontSize = 60,
                        .text = def.label,
                        .color = kButtonInk,
