@@ -5,12 +5,10 @@
 
 #include "audio/SoundManager.h"
 #include "board/MainGameController.h"
-#include "board/WidgetData.h"
 #include "core/UserData.h"
 #include "economy/LoseDialog.h"
 #include "engine/ClickBindings.h"
 #include "engine/Log.h"
-#include "screens/Dialog.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "screens/SceneNames.h"

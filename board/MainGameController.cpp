@@ -513,6 +513,9 @@ void MainGameController::EndGameAfterDelay() {
         curState = GameState::None;
         return;
     }
+    // The end's dialogs take the screen: an exit prompt opened during the delay has no more say.
+    if (AllTextManager* levelState = AllTextManager::Instance(); levelState && levelState->ExitScreen)
+        levelState->ExitScreen->SetActive(false);
     if (backLifeNum > 0) {
         ShowGameEnd();
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Screen.h"
 
@@ -17,12 +18,33 @@ void LevelMapScroll::Start() {
         top = std::max(top, y);
         bottom = std::min(bottom, y);
     }
+    rest_ = rest;
     lowest_ = rest - top;
     highest_ = rest - bottom;
 }
 
 void LevelMapScroll::Update() {
     if (dragging_ && !engine::EventSystem::Current().IsPointerDown(finger_)) dragging_ = false;
+    if (!dragging_) FollowFocus();
+}
+
+void LevelMapScroll::FollowFocus() {
+    if (!content) return;
+    engine::Button* focused = engine::EventSystem::Current().focus().focused();
+    if (!focused || focused->gameObject()->parent() != content.Get()) return;
+    const float y = focused->gameObject()->rectTransform().position().y;
+    float needed = 0;
+    if (y > kFocusTop) needed = kFocusTop - y;
+    if (y < kFocusBottom) needed = kFocusBottom - y;
+    if (needed == 0) return;
+    // Never below where the scene put it: above level 1 there is nothing to bring into view.
+    engine::RectTransform& map = content->rectTransform();
+    const engine::Vec2 at = map.position();
+    const float target = std::clamp(at.y + needed, rest_, std::max(rest_, highest_));
+    // At once, not gliding: on its way the button would pass under the header and lose the focus.
+    if (target == at.y) return;
+    if (home) home->IsGo = false;
+    map.position({at.x, target});
 }
 
 void LevelMapScroll::OnDrag(engine::PointerEventData& eventData) {

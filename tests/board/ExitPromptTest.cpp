@@ -108,6 +108,19 @@ TEST_F(ExitPrompt, TheBackKeyDoesNothingOverTheLoseDialog) {
     EXPECT_FALSE(Shown("ExitScreen"));
 }
 
+// A prompt opened while the game's end counts down goes when the end's dialogs come.
+TEST_F(ExitPrompt, TheEndOfTheGameTakesThePromptAway) {
+    MainGameController& b = Load(2);
+    FillAllBut({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}});
+    GiveTray({19, 19, 19});
+    b.GameEnd(1.0f);
+    BackKey();
+    ASSERT_TRUE(Shown("ExitScreen"));
+    h.StepSeconds(1.2f);
+    EXPECT_EQ(b.backLifeNum, 1) << "the end's step has run";
+    EXPECT_FALSE(Shown("ExitScreen"));
+}
+
 // Yes keeps the game on the board and the best score at the press, before the curtain is up, then
 // goes home once, however often it is pressed.
 TEST_F(ExitPrompt, YesSavesTheGameAndTheBestScoreThenGoesHome) {

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "core/Keys.h"
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Keys.h"
 #include "screens/LoadSceneUtil.h"
 #include "screens/MainController.h"
 #include "tests/screens/HomeScene.h"
@@ -110,6 +113,37 @@ TEST_F(LevelMapScrollTest, ADragOrTheWheelStopsTheScrollToTheReachedLevel) {
         EXPECT_FLOAT_EQ(MapY(), stopped);
         EXPECT_LT(LevelY(56), -1) << "left where the hand put it, short of the reached level";
     }
+}
+
+// The keyboard walks the whole map: each focused row near the edge brings the next one into view,
+// up to the first level (the map back where the scene put it) and down again to the last.
+TEST_F(LevelMapScrollTest, TheArrowKeysReachEveryRowAndTheMapFollowsTheFocus) {
+    OpenMapAt(56);  // every level open, the map scrolled to the last
+    auto focusedLevel = [] {
+        const engine::Button* focused = engine::EventSystem::Current().focus().focused();
+        return focused ? focused->gameObject()->name() : std::string();
+    };
+    auto walk = [&](engine::Key key, const std::string& until) {
+        for (int press = 0; press < 40 && focusedLevel() != until; ++press) {
+            engine::EventSystem::Current().KeyDown(key);
+            h.StepSeconds(0.4f);
+            const std::string name = focusedLevel();
+            if (name.rfind("Level", 0) != 0 || name == "LevelBack") continue;  // the header's button
+            const float y = LevelY(std::stoi(name.substr(5)));
+            EXPECT_LT(y, 720 - 90) << name << " must stay clear of the header";
+            EXPECT_GT(y, -960 + 90) << name << " must stay on the screen";
+        }
+        return focusedLevel();
+    };
+    engine::EventSystem::Current().KeyDown(engine::Key::Down);  // the ring shows on the header's button
+    engine::EventSystem::Current().KeyDown(engine::Key::Down);  // and goes down onto the map
+    h.StepSeconds(0.4f);
+    ASSERT_NE(focusedLevel(), "LevelBack");
+    EXPECT_EQ(walk(engine::Key::Up, "Level1"), "Level1");
+    EXPECT_NEAR(MapY(), 0, 1.0f) << "the map came down with the focus, to where the scene put it";
+    EXPECT_EQ(walk(engine::Key::Down, "Level56"), "Level56");
+    EXPECT_NEAR(LevelY(56), LevelMapScroll::kFocusBottom, 1.0f) << "and up again with it";
+    ExpectNoLevelStarted();
 }
 
 }  // namespace
