@@ -45,12 +45,18 @@ void BuildTopBar(GameObject* canvas, Level::ChallengeSceneUICtrl& screen) {
     screen.backBtn = AddButton(bar, RoundButton("BackBtn", {-kSideX, 0}, "Home", kRoundButton));
     Label(bar,
           {.name = "Title", .at = {-40, 0}, .size = {520, 110}, .fontSize = 72, .text = "Daily Challenge"});
+    // The shop's button ends where the hint button below it ends, as the home button on the left
+    // keeps its margin; the plank tucks under the button's left side.
+    constexpr float kShopButton = 90;
+    constexpr float shopX = kSideX + kRoundButton / 2 - kShopButton / 2;
     screen.coinText =
-        AddCoinPlank(bar,
-                     {.name = "Coins", .at = {330, 0}, .size = {240, 100}, .iconX = -80, .textWidth = 150})
+        AddCoinPlank(
+            bar,
+            {.name = "Coins", .at = {shopX - 150, 0}, .size = {240, 100}, .iconX = -80, .textWidth = 150})
             .text;
     // The way to the shop, shown only when there is a shop to open.
-    screen.coinBtn = AddButton(bar, {.name = "CoinBtn", .style = "Green", .at = {480, 0}, .size = {90, 90}});
+    screen.coinBtn = AddButton(
+        bar, {.name = "CoinBtn", .style = "Green", .at = {shopX, 0}, .size = {kShopButton, kShopButton}});
     Label(screen.coinBtn->gameObject(),
           {.name = "Plus", .at = {0, 4}, .size = {80, 80}, .fontSize = 60, .text = "+"});
 }
