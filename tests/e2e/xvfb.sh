@@ -24,3 +24,11 @@ game_window() {
     [ -n "$window" ] || { echo "the game's window never appeared" >&2; return 1; }
     echo "$window"
 }
+
+# Waits (up to 90 s) until the game has written this file: the window tests step with the game's own
+# clock, not the wall clock, which a sanitized build on a busy machine leaves far behind.
+wait_for_file() {
+    for _ in $(seq 900); do [ -s "$1" ] && return 0; sleep 0.1; done
+    echo "the game never wrote $1" >&2
+    return 1
+}
