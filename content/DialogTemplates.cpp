@@ -183,11 +183,12 @@ std::unique_ptr<GameObject> BuildLoseDialog() {
 
     GameObject* level = Make("LevelPanel", built.frame, {0, 230}, {760, 500});
     Words(level, "Caption", {0, 180}, {700, 90}, "Still to break", 60);
-    GameObject* hearts = Make("Hearts", level, {-170, -20}, {300, 300});
+    // Crown first, then heart, in the order of the counters on the board's top bar.
+    GameObject* hearts = Make("Hearts", level, {170, -20}, {300, 300});
     Picture(hearts, "Sprites/Dialog/Panel", kSolidSliced);
     dialog->HeartImg = Picture(Make("HeartImg", hearts, {0, 50}, {120, 120}), "Sprites/Icons/Heart", kSolid);
     dialog->HeartText = Words(hearts, "HeartText", {0, -80}, {260, 110}, "0", 88, kScoreInk);
-    GameObject* crowns = Make("Crowns", level, {170, -20}, {300, 300});
+    GameObject* crowns = Make("Crowns", level, {-170, -20}, {300, 300});
     Picture(crowns, "Sprites/Dialog/Panel", kSolidSliced);
     dialog->TaajImg = Picture(Make("TaajImg", crowns, {0, 50}, {120, 120}), "Sprites/Icons/Crown", kSolid);
     dialog->TaajText = Words(crowns, "TaajText", {0, -80}, {260, 110}, "0", 88, kScoreInk);
