@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/AllTextManager.h"
@@ -73,6 +74,19 @@ class BoardSetups : public BoardScene {
 
     // The end step has run: the first end of a game opens the offer and sets backLifeNum.
     bool EndStepRan() { return board().backLifeNum == 1; }
+
+    // Heart and crown blocks among the waiting pieces.
+    std::pair<int, int> SpecialBlocksInTray() {
+        int hearts = 0, crowns = 0;
+        for (auto& widget : board().widgets) {
+            if (!widget) continue;
+            for (auto& block : widget->blocks) {
+                hearts += block->ObjectType == BurloBlock::BlockTypes::IsHeart ? 1 : 0;
+                crowns += block->ObjectType == BurloBlock::BlockTypes::IsTaaj ? 1 : 0;
+            }
+        }
+        return {hearts, crowns};
+    }
 
     RecordingPlatform reports;
 };

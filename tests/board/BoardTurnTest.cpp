@@ -80,21 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardTurn,
                                            TurnCase{"LeftAfterMiddlePlaced", {1}, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class BoardTurnCounts : public BoardSetups {
-  protected:
-    // Heart and crown blocks among the waiting pieces.
-    std::pair<int, int> SpecialBlocksInTray() {
-        int hearts = 0, crowns = 0;
-        for (auto& widget : board().widgets) {
-            if (!widget) continue;
-            for (auto& block : widget->blocks) {
-                hearts += block->ObjectType == BurloBlock::BlockTypes::IsHeart ? 1 : 0;
-                crowns += block->ObjectType == BurloBlock::BlockTypes::IsTaaj ? 1 : 0;
-            }
-        }
-        return {hearts, crowns};
-    }
-};
+using BoardTurnCounts = BoardSetups;
 
 // With the crowns of a level all handed out, new pieces carry hearts. Turning a heart piece into
 // one that cannot carry a special block (8 -> 7) gives its heart back; turning that one into a piece

@@ -27,18 +27,6 @@ class PaidTurn : public BoardSetups {
     static std::vector<bool> TurnButtonsShown() {
         return {Shown("TurnButton1"), Shown("TurnButton2"), Shown("TurnButton3")};
     }
-    // Heart and crown blocks among the waiting pieces.
-    std::pair<int, int> SpecialBlocksInTray() {
-        int hearts = 0, crowns = 0;
-        for (auto& widget : board().widgets) {
-            if (!widget) continue;
-            for (auto& block : widget->blocks) {
-                hearts += block->ObjectType == BurloBlock::BlockTypes::IsHeart ? 1 : 0;
-                crowns += block->ObjectType == BurloBlock::BlockTypes::IsTaaj ? 1 : 0;
-            }
-        }
-        return {hearts, crowns};
-    }
 };
 
 struct PriceCase {
