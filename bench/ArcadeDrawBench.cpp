@@ -20,6 +20,7 @@
 
 #include "content/Content.h"
 #include "engine/Canvas.h"
+#include "engine/ComposedLayer.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -73,13 +74,14 @@ ArcadeFrame BuildArcadeFrame() {
     GameObject* view = GameObject::Create("BoardView", canvas);
     view->rectTransform().anchoredPosition({0, 100});
     frame.board = view;
-    Sprite("BoardPanel", view, {0, 0}, {1000, 1000}, theme + "Board");
+    // The panel and the empty cells are composed into one picture, as the game's board marks them.
+    Sprite("BoardPanel", view, {0, 0}, {1000, 1000}, theme + "Board")->AddComponent<ComposedLayer>();
     GameObject* board = GameObject::Create("Board", view);
     board->rectTransform().sizeDelta({940, 940});
     auto cellAt = [](int row, int col) { return Vec2{(col - 4.5f) * 94, (row - 4.5f) * 94}; };
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col)
-            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell");
+            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell")->AddComponent<ComposedLayer>();
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             GameObject* block = Sprite("Block", board, cellAt(row, col), {94, 94}, theme + "Block");
@@ -141,6 +143,7 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
             drawer.EndFrame();
         }
         state.counters["kept"] = static_cast<double>(drawer.cachedCalls());  // calls of the last frame
+        state.counters["composed"] = static_cast<double>(drawer.composedCount());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Resources.h"
@@ -87,8 +89,17 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
     : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
-    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
+    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
+        layers_ = std::make_unique<ComposedLayers>(renderer);
+    }
+}
+
+void SdlRenderer::DrawOne(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Text)
+        DrawText(cmd);
+    else
+        DrawSprite(cmd);
 }
 
 bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
@@ -100,11 +111,34 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     calls_.Clear();
-    for (const DrawCommand& cmd : list.commands()) {
-        if (cmd.kind == DrawCommand::Kind::Text)
-            DrawText(cmd);
-        else
-            DrawSprite(cmd);
+    if (layers_) layers_->BeginFrame();
+    const std::vector<DrawCommand>& commands = list.commands();
+    static const std::vector<ComposedRun> kNoRuns;
+    const std::vector<ComposedRun>& runs = layers_ ? list.composedRuns() : kNoRuns;
+    size_t next = 0;  // the next composed part
+    for (size_t i = 0; i < commands.size();) {
+        if (next < runs.size() && runs[next].first == i) {
+            const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
+            // A composed picture is kept: its pieces are made at their sizes now, not stretched
+            // from the sizes they had while a size settles.
+            const auto compose = [&](DrawCalls& into) {
+                out_ = &into;
+                sprites_.AtOnce(true);
+                texts_.AtOnce(true);
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+                sprites_.AtOnce(false);
+                texts_.AtOnce(false);
+                out_ = &calls_;
+            };
+            if (!layers_->Draw(next, pieces, compose, calls_))
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+            i += pieces.size();
+            ++next;
+            continue;
+        }
+        DrawOne(commands[i++]);
     }
     const SDL_Rect window{0, 0, Screen::width(), Screen::height()};
     const bool sameCanvas =
@@ -250,7 +284,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.AddTo(calls_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
@@ -263,7 +297,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                             : nullptr;
     if (!tile) {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
-        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, nullptr, SDL_BLENDMODE_BLEND);
         return;
     }
     if (color.a == 0) return;  // blends nothing
@@ -283,7 +317,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                            {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
                            alphaOnly);
         }
-    mesh.AddTo(calls_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -333,7 +367,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.AddTo(calls_, r.texture, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND);
     };
     if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
         request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));

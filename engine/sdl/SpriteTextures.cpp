@@ -170,7 +170,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
-    if (frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
+    if (!atOnce_ && frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
     source.lastMade = frame_;
