@@ -166,7 +166,7 @@ void SdlLoop::Prefetch(World& world) {
     Impl& s = *impl_;
     s.list.Build(world);
     for (const DrawCommand& cmd : s.list.commands())
-        if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
+        if (cmd.sprite && !cmd.sprite->file.empty() &&
             std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
             files.push_back(cmd.sprite->file);
     s.decoder.Prefetch(files);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/DrawList.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 
@@ -99,12 +100,23 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     const SDL_Rect canvas{left, top,
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
-    calls_.Clear();
-    for (const DrawCommand& cmd : list.commands()) {
-        if (cmd.kind == DrawCommand::Kind::Text)
-            DrawText(cmd);
-        else
-            DrawSprite(cmd);
+    // Pictures not made yet are started on the workers as the frame asks for them and come back
+    // "pending": the frame then waits for all of them at once and records again. A picture's file
+    // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
+    for (int round = 0;; ++round) {
+        calls_.Clear();
+        for (const DrawCommand& cmd : list.commands()) {
+            if (cmd.kind == DrawCommand::Kind::Text)
+                DrawText(cmd);
+            else
+                DrawSprite(cmd);
+        }
+        if (!sprites_.WaitForPending()) break;
+        if (round == kMaxRounds) {
+            // Never seen: every round finishes what the one before started. Drawn as it stands.
+            Log::Warn("a frame's pictures were still not made after " + std::to_string(round) + " rounds");
+            break;
+        }
     }
     const SDL_Rect window{0, 0, Screen::width(), Screen::height()};
     const bool sameCanvas =

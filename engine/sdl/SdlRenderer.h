@@ -42,6 +42,9 @@ class SdlRenderer {
 
     SpriteTextures& sprites() { return sprites_; }
 
+    // Rounds of recording a frame at most while its pictures are being made (see Draw).
+    static constexpr int kMaxRounds = 8;
+
   private:
     // Whether the first command is an opaque backdrop over the whole canvas.
     bool CoversCanvas(const DrawList& list);
