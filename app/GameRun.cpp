@@ -237,6 +237,7 @@ int RunGame(const RunOptions& options, const char* argv0) {
         if (o.log && stats.frames() > 0) {
             RunLog(stats.Summary());
             RunLog(stats.Split());
+            RunLog(stats.Slowest(engine::FrameStats::kSlowestListed));
         }
     }
     world.NotifyQuit();

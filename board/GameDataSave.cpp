@@ -1,5 +1,6 @@
 #include "board/GameDataSave.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "board/PlacementRules.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/LatestWriter.h"
 #include "engine/Log.h"
 #include "screens/MainController.h"
 
@@ -98,6 +100,63 @@ void CheckBoard(const LevelData& data, FieldReader& read) {
             return read.Fail("line " + std::to_string(line) + " is full");
 }
 
+// Compact JSON text, as the JSON library dumps it, for records whose keys need no escaping.
+class RecordText {
+  public:
+    explicit RecordText(size_t blocks) {
+        text_.reserve(kFixedPart + kPerBlock * blocks);
+        text_ += '{';
+    }
+    void Key(std::string_view key) {
+        Separate();
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
+        first_ = true;  // the value follows without a comma
+    }
+    void Open(char bracket) {
+        Separate();
+        text_ += bracket;
+        first_ = true;
+    }
+    void Close(char bracket) {
+        text_ += bracket;
+        first_ = false;
+    }
+    void Field(std::string_view key, int32_t value) {
+        Key(key);
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text_.append(digits, end);
+        first_ = false;
+    }
+    void Field(std::string_view key, bool value) {
+        Key(key);
+        text_ += value ? "true" : "false";
+        first_ = false;
+    }
+    // Positions go through the library's own number format ("0.0", "246.5", the shortest digits
+    // that read back the same double), so the text matches what it has always written.
+    void Field(std::string_view key, float value) {
+        Key(key);
+        text_ += Json(static_cast<double>(value)).dump();
+        first_ = false;
+    }
+    std::string Finish() {
+        text_ += '}';
+        return std::move(text_);
+    }
+
+  private:
+    static constexpr size_t kFixedPart = 256, kPerBlock = 64;
+    void Separate() {
+        if (!first_) text_ += ',';
+        first_ = false;
+    }
+    std::string text_;
+    bool first_ = true;
+};
+
 }  // namespace
 
 std::filesystem::path GameDataSave::FilePath() {
@@ -105,21 +164,37 @@ std::filesystem::path GameDataSave::FilePath() {
 }
 
 std::string GameDataSave::ToJson(const LevelData& data) {
-    // ordered_json keeps the keys in the record's order.
-    Json root;
-    root["Score"] = data.Score;
-    root["AllBlock"] = Json::array();
-    for (const BlockData& b : data.AllBlock)
-        root["AllBlock"].push_back(
-            {{"ColorID", b.ColorID}, {"RowNum", b.RowNum}, {"ColumnNum", b.ColumnNum}, {"Shadow", b.Shadow}});
-    root["widgets"] = Json::array();
-    for (const WidgetDataModel& w : data.widgets)
-        root["widgets"].push_back({{"Id", w.Id}, {"Index", w.Index}, {"X", w.X}, {"Y", w.Y}});
-    root["Version"] = data.Version;
-    root["Mode"] = data.Mode;
-    root["Model"] = static_cast<int32_t>(data.Model);
-    root["Level"] = data.Level;
-    return root.dump();
+    // Written straight out in the record's key order: a landing writes the record every time, and
+    // building a JSON tree of it first cost more than the rest of the landing.
+    RecordText out(data.AllBlock.size());
+    out.Field("Score", data.Score);
+    out.Key("AllBlock");
+    out.Open('[');
+    for (const BlockData& b : data.AllBlock) {
+        out.Open('{');
+        out.Field("ColorID", b.ColorID);
+        out.Field("RowNum", b.RowNum);
+        out.Field("ColumnNum", b.ColumnNum);
+        out.Field("Shadow", b.Shadow);
+        out.Close('}');
+    }
+    out.Close(']');
+    out.Key("widgets");
+    out.Open('[');
+    for (const WidgetDataModel& w : data.widgets) {
+        out.Open('{');
+        out.Field("Id", w.Id);
+        out.Field("Index", w.Index);
+        out.Field("X", w.X);
+        out.Field("Y", w.Y);
+        out.Close('}');
+    }
+    out.Close(']');
+    out.Field("Version", data.Version);
+    out.Field("Mode", data.Mode);
+    out.Field("Model", static_cast<int32_t>(data.Model));
+    out.Field("Level", data.Level);
+    return out.Finish();
 }
 
 std::optional<LevelData> GameDataSave::FromJson(std::string_view text, std::string& problem) {
@@ -180,14 +255,25 @@ void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
 }
 
 void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability durability) {
-    const std::string text = levelData ? ToJson(*levelData) : std::string();
+    std::string text = levelData ? ToJson(*levelData) : std::string();
+    levelData.reset();
+    auto& writer = engine::files::BackgroundWriter();
+    if (durability == engine::files::Durability::Process) {
+        writer.Write(FilePath(), std::move(text));
+        return;
+    }
+    writer.Finish();  // an earlier save still on its way must not land after this one
     if (!engine::files::WriteAtomic(FilePath(), text, durability))
         engine::Log::Error("the arcade game could not be saved");
-    levelData.reset();
+}
+
+void GameDataSave::FinishWrites() {
+    engine::files::BackgroundWriter().Finish();
 }
 
 void GameDataSave::DataClear(GameModel /*model*/) {
     engine::Log::Info("delete data");
+    FinishWrites();
     // Removed rather than emptied: an empty file would look like a save that lost its contents.
     std::error_code ec;
     if (std::filesystem::remove(FilePath(), ec) || !ec) return;
@@ -195,6 +281,7 @@ void GameDataSave::DataClear(GameModel /*model*/) {
 }
 
 std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
+    FinishWrites();
     const std::filesystem::path file = FilePath();
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);

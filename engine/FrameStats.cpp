@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -20,9 +21,11 @@ std::string Spread(const std::vector<double>& values) {
 
 }  // namespace
 
-void FrameStats::Add(double updateSeconds, double drawSeconds) {
+void FrameStats::Add(double updateSeconds, double drawSeconds, std::string_view scene) {
     update_.push_back(updateSeconds);
     draw_.push_back(drawSeconds);
+    if (scenes_.empty() || scenes_.back() != scene) scenes_.emplace_back(scene);
+    sceneOf_.push_back(scenes_.size() - 1);
 }
 
 double FrameStats::Percentile(std::vector<double> values, double q) {
@@ -45,6 +48,24 @@ std::string FrameStats::Summary() const {
 
 std::string FrameStats::Split() const {
     return "update: " + Spread(update_) + "; draw: " + Spread(draw_);
+}
+
+std::string FrameStats::Slowest(size_t count) const {
+    std::vector<size_t> order(update_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto work = [this](size_t i) { return update_[i] + draw_[i]; };
+    count = std::min(count, order.size());
+    // Ties keep the order the frames ran in, so the line does not depend on the sort.
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
+                      [&](size_t a, size_t b) { return work(a) > work(b) || (work(a) == work(b) && a < b); });
+    std::string line = "slowest frames:";
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = order[k];
+        const std::string& scene = scenes_[sceneOf_[i]];
+        line += (k ? ", #" : " #") + std::to_string(i + 1) + (scene.empty() ? "" : " " + scene) + " " +
+                Ms(work(i)) + " (update " + Ms(update_[i]) + ", draw " + Ms(draw_[i]) + ")";
+    }
+    return line;
 }
 
 }  // namespace engine

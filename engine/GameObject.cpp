@@ -37,9 +37,11 @@ void Lifecycle::ApplyComponentState(Component& c) {
     const bool shouldLive = object.activeInHierarchy_ && c.enabled() && !c.destroyPending_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        TreeChanged();
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        TreeChanged();
         c.OnDisable();
     }
 }
@@ -51,6 +53,7 @@ void Lifecycle::Refresh(GameObject& object) {
         for (auto& c : object.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) ++b->routineEpoch_;
     }
+    if (object.activeInHierarchy_ != active) TreeChanged();
     object.activeInHierarchy_ = active;
 
     Ref<GameObject> self(&object);
@@ -74,6 +77,7 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void Lifecycle::TearDown(GameObject& object) {
     if (!object.LifeToken()->alive) return;
+    TreeChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
@@ -104,6 +108,7 @@ void Lifecycle::TearDown(GameObject& object) {
 
 void Lifecycle::TearDown(Component& c) {
     if (!c.LifeToken()->alive) return;
+    TreeChanged();
     c.destroyPending_ = true;
     if (c.live_) {
         c.live_ = false;
@@ -128,6 +133,24 @@ void Lifecycle::CollectLive(const GameObject& object, std::vector<Component*>& o
         if (c->live_) out.push_back(c.get());
     for (const auto& child : object.children_)
         CollectLive(*child, out);
+}
+
+std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::State& s) {
+    if (s.liveComponentsStale || !s.liveComponents) {
+        // The last list's storage is reused when no caller still walks it.
+        if (!s.liveComponents || s.liveComponents.use_count() > 1)
+            s.liveComponents = std::make_shared<std::vector<Component*>>();
+        s.liveComponents->clear();
+        CollectLive(s.persistent->holder(), *s.liveComponents);
+        CollectLive(s.active->holder(), *s.liveComponents);
+        s.liveComponentsStale = false;
+    }
+    return s.liveComponents;
+}
+
+void Lifecycle::TreeChanged() {
+    // Objects are built before a world exists only by tests of plain objects; nothing is cached then.
+    if (World::Exists()) CurrentState().liveComponentsStale = true;
 }
 
 IterationGuard::~IterationGuard() {
@@ -217,6 +240,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto moving = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(moving));
+    Lifecycle::TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -233,6 +257,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    Lifecycle::TreeChanged();
     return owned;
 }
 
@@ -256,6 +281,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = DetachFromParent();
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
+    Lifecycle::TreeChanged();
 
     if (worldPositionStays) {
         const RectTransform* p = rect_.parent();
@@ -275,6 +301,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, bool worldPo
     const Vec2 worldPos = raw->rect_.position();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    Lifecycle::TreeChanged();
     if (worldPositionStays) raw->rect_.position(worldPos);
     Lifecycle::Refresh(*raw);
     return raw;
@@ -284,6 +311,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    Lifecycle::TreeChanged();
     if (activeInHierarchy_) Lifecycle::ApplyComponentState(*raw);
 }
 

@@ -4,9 +4,11 @@
 // the changed object, which brings each component of the subtree to the state it should be in.
 // Refresh is idempotent, so a callback that changes the tree in the middle of a refresh is safe:
 // its own refresh does the work, and the outer one finds nothing left to do.
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -29,6 +31,13 @@ class Lifecycle {
     static bool Started(const Component& c) { return c.started_; }
     // Every live component under object (itself included), in tree order.
     static void CollectLive(const GameObject& object, std::vector<Component*>& out);
+    // Every live component of the world, the persistent scene's first, in tree order. Most frames
+    // change nothing in the tree, so the list of the last walk is kept until TreeChanged; a caller
+    // holds its copy for as long as it walks it, even when the tree changes meanwhile.
+    static std::shared_ptr<const std::vector<Component*>> LiveComponents(World::State& state);
+    // Called by every change to what CollectLive reads: an object's place among its siblings or
+    // under a parent, its active state, its components, a component going live or not.
+    static void TreeChanged();
 };
 
 }  // namespace engine

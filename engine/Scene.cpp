@@ -13,6 +13,7 @@ Scene::Scene(std::string name, int buildIndex)
     holder_->ownerScene_ = this;
     holder_->activeInHierarchy_ = true;
     holder_->rectTransform().sizeDelta({0, 0});
+    Lifecycle::TreeChanged();
 }
 
 Scene::~Scene() {
@@ -150,6 +151,7 @@ void ApplyPendingSceneChange(World::State& state) {
     // always find an active scene. It is built asleep and woken at once: every Awake sees it whole.
     std::unique_ptr<Scene> old = std::move(state.active);
     state.active = std::make_unique<Scene>(entry.name, index);
+    Lifecycle::TreeChanged();
     GameObject& holder = state.active->holder();
     holder.SetActive(false);
     old.reset();

@@ -24,18 +24,11 @@ World* current = nullptr;
 // does not fast-forward every animation and delay at once.
 constexpr float kMaxGameDelta = 1.0f / 3.0f;
 
-std::vector<Component*> LiveComponents(World::State& s) {
-    std::vector<Component*> live;
-    live.reserve(1024);
-    Lifecycle::CollectLive(s.persistent->holder(), live);
-    Lifecycle::CollectLive(s.active->holder(), live);
-    return live;
-}
-
 template <class Fn>
 void ForEachLive(World::State& s, Fn&& fn) {
     IterationGuard guard;
-    for (Component* c : LiveComponents(s))
+    const auto live = Lifecycle::LiveComponents(s);
+    for (Component* c : *live)
         if (c->isActiveAndEnabled()) fn(*c);
 }
 
@@ -112,11 +105,13 @@ void World::Step(float realSeconds) {
     s.events->ProcessFrame();
 
     {
-        // One walk of the tree serves Update and LateUpdate. The guard keeps anything torn down in
-        // between (by routines, tweens or the updates themselves) in memory until both are done;
-        // such components read as not active and are skipped.
+        // One list of the live components serves Update and LateUpdate (the last frame's, when
+        // nothing changed since). The guard keeps anything torn down in between (by routines,
+        // tweens or the updates themselves) in memory until both are done; such components read as
+        // not active and are skipped.
         IterationGuard guard;
-        const std::vector<Component*> live = LiveComponents(s);
+        const auto kept = Lifecycle::LiveComponents(s);
+        const std::vector<Component*>& live = *kept;
 
         s.phase = FramePhase::Update;
         for (Component* c : live)

@@ -79,6 +79,10 @@ struct World::State {
     std::vector<std::unique_ptr<GameObject>> objectGraveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
 
+    // Lifecycle::LiveComponents: the last walk's list, and whether the tree changed since.
+    std::shared_ptr<std::vector<Component*>> liveComponents;
+    bool liveComponentsStale = true;
+
     // Messages to named objects.
     struct Message {
         std::string object, method, argument;

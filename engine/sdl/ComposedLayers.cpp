@@ -197,7 +197,7 @@ bool ComposedLayers::Draw(size_t index, std::span<const DrawCommand> pieces, con
 bool ComposedLayers::Compose(Layer& layer, std::span<const DrawCommand> pieces, const DrawPieces& draw) {
     Retire(layer);
     DrawCalls calls;
-    draw(calls);
+    if (!draw(calls)) return false;
     SDL_Rect area{};
     if (!calls.Bounds(area) || area.w > kMaxPixels || area.h > kMaxPixels) return false;
     SDL_Texture* texture =

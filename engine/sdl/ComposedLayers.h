@@ -35,11 +35,12 @@ class ComposedLayers {
 
     // Before a frame's calls are made: frees the textures the last frame did not draw.
     void BeginFrame();
-    // Turns the pieces into calls as the renderer does, every picture at the size it is drawn.
-    using DrawPieces = std::function<void(DrawCalls&)>;
+    // Turns the pieces into calls as the renderer does, every picture at the size it is drawn; false
+    // when some picture is still being made (the frame records again once it is there).
+    using DrawPieces = std::function<bool(DrawCalls&)>;
     // Adds to frame the calls that show pieces, the frame's index-th composed part, composing it first
-    // when needed. False when the part cannot be composed (bigger than a texture may be, or no texture
-    // to draw into): the caller draws the pieces itself.
+    // when needed. False when the part cannot be composed now (a picture on its way) or at all (bigger
+    // than a texture may be, or no texture to draw into): the caller draws the pieces itself.
     bool Draw(size_t index, std::span<const DrawCommand> pieces, const DrawPieces& draw, DrawCalls& frame);
 
     // A piece as it was drawn, with its text kept (a command's text lives only for its frame).

@@ -1,14 +1,23 @@
 #pragma once
-// Decodes PNG files into 32-bit ARGB surfaces and notes whether every pixel is opaque. Decoding the
-// backdrop is the largest part of the first frame, so the pictures of the first scene are decoded
-// on worker threads, one a file, from the start of the process while the settings open, the scene
-// is built and SDL starts its video (all on the main thread); the texture cache then takes the
-// finished surfaces instead of decoding them again.
+// Loads picture files and makes pictures of them on a few worker threads, so the main thread never
+// waits for a decode it could have started earlier, and a frame that needs many new pictures gets
+// them side by side rather than one after the other.
+//
+// A file's source (a PNG's pixels, an SVG's text and its own size) is loaded once from the first
+// ask: the first scene's files from the start of the process, while the settings open, the scene is
+// built and SDL starts its video on the main thread; a scene on its way while the curtain closes.
+// Pictures of a source at the sizes they are drawn are jobs too (Run). The workers only decode,
+// rasterise and scale surfaces: textures are made on the main thread, which owns the renderer. A job
+// never waits for another job, so the workers cannot all wait on each other.
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <set>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,39 +26,67 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
-struct DecodedPicture {
-    SDL_Surface* surface = nullptr;  // ARGB8888; owned by whoever takes it; nullptr on failure
-    bool opaque = false;
-    std::string error;
+// A surface shared by the main thread and the jobs that read it; freed with the last holder.
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+SurfacePtr AdoptSurface(SDL_Surface* surface);
+
+// What a picture file gives before it is drawn at any size.
+struct PictureSource {
+    SurfacePtr pixels;                       // a PNG's own pixels, ARGB8888
+    std::shared_ptr<const std::string> svg;  // an SVG's text, rasterised at each size it is drawn
+    int width = 0, height = 0;               // its own size: PNG pixels or SVG units
+    bool opaque = false;                     // a PNG whose every pixel is opaque
+    std::optional<unsigned> flat;            // an SVG of one colour all over: that colour, 0xAARRGGBB
+    std::string error;                       // why it cannot be drawn; empty when it can
 };
 
-DecodedPicture DecodePng(const std::filesystem::path& file);
+// A picture of a source at the size it is drawn.
+struct MadePicture {
+    SurfacePtr surface;  // ARGB8888; nullptr when it cannot be made
+    bool opaque = false;
+};
+
+// Reads a PNG or an SVG (by its extension). The same on a worker as on the spot.
+PictureSource LoadPicture(const std::filesystem::path& file);
+// The source at width × height pixels: an SVG rasterised, a PNG scaled with a linear filter, or
+// (ownSize) a PNG's own pixels copied. The same on a worker as on the spot.
+MadePicture MakePicture(const PictureSource& source, int width, int height, bool ownSize);
+// An SVG's text rasterised at this many pixels (0 × 0: its own size); nullptr when it cannot be.
+SurfacePtr RasteriseSvg(const std::string& text, int width, int height);
 // Whether every pixel of an ARGB8888 surface is opaque (alpha is each pixel's top byte).
 bool AllOpaque(const SDL_Surface* surface);
 
+// Called from one thread (the main thread); only the jobs run on the workers.
 class PictureDecoder {
   public:
-    PictureDecoder() = default;
-    ~PictureDecoder();
+    // workers: threads that run the jobs; 0 runs every job on the spot, on the thread asking.
+    explicit PictureDecoder(unsigned workers = DefaultWorkers());
+    ~PictureDecoder();  // drops the jobs not started and waits for those running
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Starts decoding each of these files that is not on its way already, each on a thread. A file
-    // taken before is decoded again: its pixels may have been let go since.
+    // Starts loading each of these files that is not on its way or waiting to be taken.
     void Prefetch(const std::vector<std::filesystem::path>& files);
-    // The file decoded: the prefetched result (waiting for the worker if it is still busy), or
-    // decoded now when it was not prefetched since it was last taken.
-    DecodedPicture Take(const std::filesystem::path& file);
-    // Whether a prefetched decode of the file is on its way or waiting to be taken.
+    // The file's source: the prefetched load (perhaps still running), or one started now. The file
+    // is then forgotten, so prefetching it again loads it again (its pixels may have been let go).
+    std::shared_future<PictureSource> Take(const std::filesystem::path& file);
+    // Whether a prefetched load of the file is on its way or waiting to be taken.
     bool Holds(const std::filesystem::path& file);
+    // Runs a job on a worker (on the spot without workers).
+    void Run(std::function<void()> job);
+
+    // One worker fewer than the processors, at least one, and no more than pictures need.
+    static unsigned DefaultWorkers();
 
   private:
-    std::vector<std::thread> workers_;
+    void Work();
+
     std::mutex mutex_;
-    std::condition_variable decoded_;
-    std::vector<std::filesystem::path> pending_;  // every file prefetched, taken or not
-    std::map<std::filesystem::path, DecodedPicture> done_;
-    std::set<std::filesystem::path> taken_;  // and not prefetched again since
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+    std::map<std::filesystem::path, std::shared_future<PictureSource>> loads_;  // not taken yet
 };
 
 }  // namespace engine::sdl

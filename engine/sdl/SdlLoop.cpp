@@ -14,6 +14,7 @@
 #include "engine/FrameStats.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
@@ -165,7 +166,7 @@ void SdlLoop::Prefetch(World& world) {
     Impl& s = *impl_;
     s.list.Build(world);
     for (const DrawCommand& cmd : s.list.commands())
-        if (cmd.sprite && cmd.sprite->file.extension() == ".png" &&
+        if (cmd.sprite && !cmd.sprite->file.empty() &&
             std::find(files.begin(), files.end(), cmd.sprite->file) == files.end())
             files.push_back(cmd.sprite->file);
     s.decoder.Prefetch(files);
@@ -234,6 +235,7 @@ void SdlLoop::Run(World& world, const std::function<bool(float)>& beforeFrame) {
     if (s.options.log && s.stats.frames() > 0) {
         RunLog(true, s.stats.Summary());
         RunLog(true, s.stats.Split());
+        RunLog(true, s.stats.Slowest(FrameStats::kSlowestListed));
     }
 }
 
@@ -288,10 +290,16 @@ void SdlLoop::RunFrames(Impl& s, World& world, const std::function<bool(float)>&
                                 : World::kFrameSeconds;
         lastStart = start;
         s.drawSeconds = 0;
+        // A scene change builds the new scene while the old one still exists, so a new scene is
+        // never at the old one's address.
+        const Scene* before = &SceneManager::GetActiveScene();
+        const std::string beforeName = before->name();
         world.Step(frame);
         lastFrame = frame;
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-        s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds);
+        const Scene& after = SceneManager::GetActiveScene();
+        s.stats.Add(std::max(0.0, work - s.drawSeconds), s.drawSeconds,
+                    &after == before ? beforeName : beforeName + " -> " + after.name());
         if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 
         // Pace to the target rate on a running deadline, so the average is exact even though a

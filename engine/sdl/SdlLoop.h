@@ -35,9 +35,9 @@ class SdlLoop {
     // Call before the first scene loads, since changing the audio backend stops every source. The
     // world must be destroyed before this loop, because its audio backend uses the loop's SDL.
     void StartAudio(World& world);
-    // Starts decoding these PNG files, before anything else needs the main thread.
+    // Starts loading these picture files, before anything else needs the main thread.
     void Prefetch(const std::vector<std::filesystem::path>& files);
-    // Starts decoding the pictures the world shows now, while Open brings up the video.
+    // Starts loading the pictures the world shows now, while Open brings up the video.
     void Prefetch(World& world);
     // Starts decoding these PNG files for a scene on its way, those the window does not hold already.
     void PrefetchAhead(const std::vector<std::filesystem::path>& files);

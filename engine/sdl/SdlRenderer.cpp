@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 
@@ -102,16 +103,8 @@ void SdlRenderer::DrawOne(const DrawCommand& cmd) {
         DrawSprite(cmd);
 }
 
-bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
-    const Vec2 origin = Screen::canvasOrigin();
-    const float s = Screen::scale();
-    // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
-    const int left = static_cast<int>(std::lround(origin.x)), top = static_cast<int>(std::lround(origin.y));
-    const SDL_Rect canvas{left, top,
-                          static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
-                          static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+void SdlRenderer::Record(const DrawList& list) {
     calls_.Clear();
-    if (layers_) layers_->BeginFrame();
     const std::vector<DrawCommand>& commands = list.commands();
     static const std::vector<ComposedRun> kNoRuns;
     const std::vector<ComposedRun>& runs = layers_ ? list.composedRuns() : kNoRuns;
@@ -120,7 +113,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
         if (next < runs.size() && runs[next].first == i) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
-            // from the sizes they had while a size settles.
+            // from the sizes they had while a size settles, and it waits for pictures on their way.
             const auto compose = [&](DrawCalls& into) {
                 out_ = &into;
                 sprites_.AtOnce(true);
@@ -130,6 +123,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                 sprites_.AtOnce(false);
                 texts_.AtOnce(false);
                 out_ = &calls_;
+                return !sprites_.pending();
             };
             if (!layers_->Draw(next, pieces, compose, calls_))
                 for (const DrawCommand& piece : pieces)
@@ -139,6 +133,29 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
             continue;
         }
         DrawOne(commands[i++]);
+    }
+}
+
+bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
+    const Vec2 origin = Screen::canvasOrigin();
+    const float s = Screen::scale();
+    // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
+    const int left = static_cast<int>(std::lround(origin.x)), top = static_cast<int>(std::lround(origin.y));
+    const SDL_Rect canvas{left, top,
+                          static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
+                          static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+    if (layers_) layers_->BeginFrame();
+    // Pictures not made yet are started on the workers as the frame asks for them and come back
+    // "pending": the frame then waits for all of them at once and records again. A picture's file
+    // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
+    for (int round = 0;; ++round) {
+        Record(list);
+        if (!sprites_.WaitForPending()) break;
+        if (round == kMaxRounds) {
+            // Never seen: every round finishes what the one before started. Drawn as it stands.
+            Log::Warn("a frame's pictures were still not made after " + std::to_string(round) + " rounds");
+            break;
+        }
     }
     const SDL_Rect window{0, 0, Screen::width(), Screen::height()};
     const bool sameCanvas =

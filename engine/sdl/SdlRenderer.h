@@ -47,9 +47,14 @@ class SdlRenderer {
 
     SpriteTextures& sprites() { return sprites_; }
 
+    // Rounds of recording a frame at most while its pictures are being made (see Draw).
+    static constexpr int kMaxRounds = 8;
+
   private:
     // Whether the first command is an opaque backdrop over the whole canvas.
     bool CoversCanvas(const DrawList& list);
+    // One round of making the frame's calls, composed parts included.
+    void Record(const DrawList& list);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.

@@ -1,15 +1,14 @@
 #include "engine/sdl/SpriteTextures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/sdl/PictureDecoder.h"
 
 namespace engine::sdl {
 namespace {
@@ -25,37 +24,17 @@ int Exact(float pixels) {
     return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, SpriteTextures::kMaxPixels);
 }
 
-SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return surface;
-}
-
-// The colour of every pixel when all are the same, as 0xAARRGGBB.
-std::optional<unsigned> OneColour(SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return std::nullopt;
-    const auto* first = static_cast<const Uint32*>(argb->pixels);
-    std::optional<unsigned> colour = *first;
-    for (int y = 0; y < argb->h && colour; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if (row[x] != *first) {
-                colour.reset();
-                break;
-            }
-    }
-    SDL_FreeSurface(argb);
-    return colour;
+template <typename T>
+bool Ready(const std::shared_future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), decoder_(decoder) {
+    : renderer_(renderer),
+      onTheSpot_(decoder ? nullptr : std::make_unique<PictureDecoder>(0)),
+      decoder_(decoder ? decoder : onTheSpot_.get()) {
     SDL_RendererInfo info{};
     exactSizes_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -63,66 +42,64 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder)
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : pictures_)
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
-    for (auto& [file, source] : sources_)
-        if (source.pixels) SDL_FreeSurface(source.pixels);
 }
 
 SpriteTextures::Source& SpriteTextures::SourceOf(const Sprite& sprite) {
-    const std::string file = sprite.file.string();
-    auto [it, fresh] = sources_.try_emplace(file);
+    auto [it, fresh] = sources_.try_emplace(sprite.file.string());
     Source& source = it->second;
-    if (!fresh) return source;
-    source.svg = sprite.file.extension() == ".svg";
-    std::string problem;
-    if (file.empty()) {
-        problem = "it has no file";
-    } else if (source.svg) {
-        auto bytes = files::ReadAll(sprite.file);
-        SDL_Surface* natural = bytes ? RasteriseSvg(*bytes, 0, 0) : nullptr;
-        if (natural) {
-            source.bytes = std::move(*bytes);
-            source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
-            source.flat = OneColour(natural);
-            SDL_FreeSurface(natural);
+    if (fresh) {
+        source.svg = sprite.file.extension() == ".svg";
+        if (sprite.file.empty()) {
+            source.failed = true;
+            Log::Warn("sprite \"" + sprite.path + "\" cannot be drawn: it has no file");
         } else {
-            problem = bytes ? IMG_GetError() : "the file cannot be read";
-        }
-    } else {
-        DecodedPicture decoded = decoder_ ? decoder_->Take(sprite.file) : DecodePng(sprite.file);
-        if (SDL_Surface* surface = decoded.surface) {
-            source.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-            source.opaque = decoded.opaque;
-            // Exact sizes keep the pixels to scale from, and make a texture of the picture's own size
-            // only when it is drawn at that size.
-            if (exactSizes_)
-                source.pixels = surface;
-            else if (!Upload(file, surface, false, source.opaque))
-                problem = SDL_GetError();
-        } else {
-            problem = decoded.error;
+            source.loading = decoder_->Take(sprite.file);
         }
     }
-    if (!problem.empty()) {
-        source.failed = true;
-        Log::Warn("sprite \"" + sprite.path + "\" (" + file + ") cannot be drawn: " + problem);
-    }
+    Resolve(source, sprite);
     return source;
 }
 
-const SpriteTextures::Picture* SpriteTextures::Upload(const std::string& key, SDL_Surface* surface,
-                                                      bool evictable, std::optional<bool> opaque) {
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return nullptr;
-        surface = converted;
+void SpriteTextures::Resolve(Source& source, const Sprite& sprite) {
+    if (!source.loading.valid()) return;
+    if (!Ready(source.loading)) {
+        waitingLoads_.push_back(source.loading);
+        return;
     }
+    const PictureSource loaded = source.loading.get();
+    source.loading = {};
+    const bool again = std::exchange(source.loadedOnce, true);
+    if (!loaded.error.empty()) {
+        if (again) {
+            Log::Warn("sprite \"" + sprite.path + "\" cannot be decoded again: " + loaded.error);
+            source.decodeFailed = true;
+            return;  // no pixels to scale: drawn at no other size
+        }
+        source.failed = true;
+        Log::Warn("sprite \"" + sprite.path + "\" (" + sprite.file.string() +
+                  ") cannot be drawn: " + loaded.error);
+        return;
+    }
+    source.natural = {static_cast<float>(loaded.width), static_cast<float>(loaded.height)};
+    source.opaque = loaded.opaque;
+    source.flat = loaded.flat;
+    source.text = loaded.svg;
+    if (source.svg) return;
+    // Exact sizes keep the pixels to scale from, and make a texture of the picture's own size only
+    // when it is drawn at that size; elsewhere the picture's own size is the one texture.
+    if (exactSizes_)
+        source.pixels = loaded.pixels;
+    else if (!again && !Upload(sprite.file.string(), loaded.pixels.get(), false, source.opaque))
+        Log::Warn("sprite \"" + sprite.path + "\" cannot be drawn: " + SDL_GetError());
+}
+
+const SpriteTextures::Picture* SpriteTextures::Upload(const std::string& key, SDL_Surface* surface,
+                                                      bool evictable, bool opaque) {
     Picture picture;
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.opaque = opaque ? *opaque : AllOpaque(surface);
+    picture.opaque = opaque;
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (!picture.texture) return nullptr;
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     Entry& entry = pictures_[key];
@@ -148,17 +125,21 @@ std::optional<unsigned> SpriteTextures::FlatColor(const Sprite& sprite) {
 bool SpriteTextures::WouldDecode(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (auto source = sources_.find(name);
-        source != sources_.end() && (source->second.pixels || source->second.failed))
+        source != sources_.end() &&
+        (source->second.pixels || source->second.failed || source->second.loading.valid()))
         return false;
-    if (pictures_.count(name) > 0) return false;
+    if (pictures_.count(name) > 0 || making_.count(name) > 0) return false;
     const std::string sized = name + "@";  // the keys of its scaled copies
-    const auto copy = pictures_.lower_bound(sized);
-    return copy == pictures_.end() || copy->first.compare(0, sized.size(), sized) != 0;
+    auto madeOf = [&sized](const auto& byKey) {
+        const auto copy = byKey.lower_bound(sized);
+        return copy != byKey.end() && copy->first.compare(0, sized.size(), sized) == 0;
+    };
+    return !madeOf(pictures_) && !madeOf(making_);
 }
 
 const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 screenPixels) {
     Source& source = SourceOf(sprite);
-    if (source.failed) return nullptr;
+    if (source.failed || source.loading.valid()) return nullptr;
     std::string key = sprite.file.string();
     const int width = exactSizes_ ? Exact(screenPixels.x) : Bucket(std::fabs(screenPixels.x));
     const int height = exactSizes_ ? Exact(screenPixels.y) : Bucket(std::fabs(screenPixels.y));
@@ -169,41 +150,69 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         it->second.lastUsed = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
+    if (making_.count(key) > 0) return Adopt(key);
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
     if (!atOnce_ && frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
-    source.lastMade = frame_;
-    if (!source.svg && !source.pixels && exactSizes_) {  // let go after its last scaling
-        DecodedPicture again = decoder_ ? decoder_->Take(sprite.file) : DecodePng(sprite.file);
-        source.pixels = again.surface;
-        if (!source.pixels)
-            Log::Warn("sprite \"" + sprite.path + "\" cannot be decoded again: " + again.error);
-    }
-    SDL_Surface* surface = nullptr;
-    std::optional<bool> opaque;
-    if (ownSize) {
-        surface = SDL_DuplicateSurface(source.pixels);
-        opaque = source.opaque;
-    } else if (source.svg) {
-        surface = RasteriseSvg(source.bytes, width, height);
-    } else if (source.pixels) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface && SDL_SoftStretchLinear(source.pixels, nullptr, surface, nullptr) != 0) {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
+    if (!source.svg && !source.pixels) {  // let go after its last scaling: decoded again first
+        if (!std::exchange(source.decodeFailed, false)) {
+            source.loading = decoder_->Take(sprite.file);
+            Resolve(source, sprite);
+            if (source.loading.valid()) return nullptr;
         }
-        opaque = source.opaque;
+        if (!source.pixels) {
+            pictures_[key] = {Picture{}, frame_, true};  // not at this size, and not asked again
+            return nullptr;
+        }
     }
+    source.lastMade = frame_;
+    PictureSource from;
+    from.pixels = source.pixels;
+    from.svg = source.text;
+    from.opaque = source.opaque;
     if (source.pixels && source.pixels->w * source.pixels->h >= kLetGoPixels) {
         // A backdrop's own pixels are several times its copy at the window's size; they are
         // needed again only when the window changes size, and can be decoded again then.
-        SDL_FreeSurface(source.pixels);
-        source.pixels = nullptr;
+        source.pixels.reset();
     }
-    const Picture* picture = surface ? Upload(key, surface, !ownSize, opaque) : nullptr;
+    auto job =
+        std::make_shared<std::packaged_task<MadePicture()>>([from = std::move(from), width, height, ownSize] {
+            return MakePicture(from, width, height, ownSize);
+        });
+    making_[key] = {job->get_future().share(), ownSize, frame_};
+    decoder_->Run([job] { (*job)(); });
+    return Adopt(key);
+}
+
+const SpriteTextures::Picture* SpriteTextures::Adopt(const std::string& key) {
+    auto it = making_.find(key);
+    if (!Ready(it->second.made)) {
+        waitingMakes_.push_back(it->second.made);
+        return nullptr;
+    }
+    MadePicture made;
+    try {
+        made = it->second.made.get();
+    } catch (const std::exception& e) {  // out of memory on the worker: drawn as nothing
+        Log::Warn("picture " + key + " cannot be made: " + e.what());
+    }
+    const bool evictable = !it->second.ownSize;
+    making_.erase(it);
+    const Picture* picture = made.surface ? Upload(key, made.surface.get(), evictable, made.opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
     return picture;
+}
+
+bool SpriteTextures::WaitForPending() {
+    if (!pending()) return false;
+    for (const auto& load : waitingLoads_)
+        load.wait();
+    for (const auto& made : waitingMakes_)
+        made.wait();
+    waitingLoads_.clear();
+    waitingMakes_.clear();
+    return true;
 }
 
 const SpriteTextures::Picture* SpriteTextures::Nearest(const std::string& file, int width, int height) {
@@ -236,6 +245,10 @@ void SpriteTextures::EndFrame() {
         if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
         it = pictures_.erase(it);
     }
+    // A picture made for a frame that never came back for it.
+    std::erase_if(making_, [this](const auto& making) {
+        return frame_ - making.second.started >= kKeepFrames && Ready(making.second.made);
+    });
 }
 
 }  // namespace engine::sdl

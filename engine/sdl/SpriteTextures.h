@@ -15,25 +15,29 @@
 // a new size at most once every few frames (any number in one frame, so a first frame is exact): in between,
 // its nearest rasterisation is stretched to the size asked. A picture at rest gets its exact size again
 // within those few frames.
+//
+// Files load and pictures are made on the decoder's workers. Asked for a picture that is not there
+// yet, the cache starts its making and answers "pending": the renderer asks for every picture of
+// its frame first, so they are made side by side, then waits for them all and asks again.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/PictureDecoder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace engine {
 struct Sprite;
 }
 
 namespace engine::sdl {
-
-class PictureDecoder;
 
 class SpriteTextures {
   public:
@@ -43,13 +47,14 @@ class SpriteTextures {
         bool opaque = false;
     };
 
-    // decoder: where prefetched PNGs come from; nullptr decodes every file when first drawn.
+    // decoder: the workers that load files and make pictures; nullptr makes every one on the spot.
     explicit SpriteTextures(SDL_Renderer* renderer, PictureDecoder* decoder = nullptr);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The picture's own size: PNG pixels or SVG units; nullopt-like {0,0} when it cannot load.
+    // The picture's own size: PNG pixels or SVG units; {0,0} when it cannot load, or while its
+    // file is loading on a worker (then pending()).
     Vec2 NaturalSize(const Sprite& sprite);
     // Whether every pixel of the picture is opaque (false for pictures that cannot load).
     bool IsOpaque(const Sprite& sprite);
@@ -57,12 +62,20 @@ class SpriteTextures {
     // which is drawn as a filled rectangle rather than a stretched and blended picture; nullopt for
     // every other picture. Colours are straight 0xAARRGGBB.
     std::optional<unsigned> FlatColor(const Sprite& sprite);
-    // Whether drawing this PNG would decode it: neither its pixels nor any picture made of it are held.
+    // Whether drawing this PNG would decode it: neither its pixels nor any picture made of it are
+    // held or on their way.
     bool WouldDecode(const std::filesystem::path& file) const;
-    // Loads the picture's file now (decoding a PNG, reading an SVG), as its first draw would.
+    // Starts loading the picture's file (decoding a PNG, reading an SVG), as its first draw would.
     void Prepare(const Sprite& sprite) { SourceOf(sprite); }
-    // A texture for the sprite drawn at about this many screen pixels; nullptr when unloadable.
+    // A texture for the sprite drawn at about this many screen pixels; nullptr when unloadable, or
+    // while it is being made on a worker (then pending()).
     const Picture* Get(const Sprite& sprite, Vec2 screenPixels);
+
+    // Whether something asked for since the last wait is still loading or being made.
+    bool pending() const { return !waitingLoads_.empty() || !waitingMakes_.empty(); }
+    // Waits until everything asked for since the last wait is loaded and made; asked again, it is
+    // then there. False when nothing was pending.
+    bool WaitForPending();
 
     void EndFrame();  // frees rasterisations that have not been drawn for a while
     // Whether pictures are made at the exact size asked (the software renderer).
@@ -85,30 +98,44 @@ class SpriteTextures {
     struct Source {
         bool svg = false;
         bool failed = false;
-        std::string bytes;  // SVG text
+        bool loadedOnce = false;
+        bool decodeFailed = false;                  // decoding it again, after its pixels were let go, failed
+        std::shared_future<PictureSource> loading;  // valid while its file loads
         Vec2 natural;
-        SDL_Surface* pixels = nullptr;  // a PNG's own pixels, kept for exact sizes (big ones let go)
+        SurfacePtr pixels;  // a PNG's own pixels, kept for exact sizes (big ones let go)
+        std::shared_ptr<const std::string> text;  // an SVG's
         bool opaque = false;
         std::optional<unsigned> flat;   // the colour of an SVG that is one flat colour all over
         int lastMade = -kSettleFrames;  // frame of the last rasterisation at a new size
+    };
+    struct Making {
+        std::shared_future<MadePicture> made;
+        bool ownSize = false;
+        int started = 0;
     };
     struct Entry {
         Picture picture;
         int lastUsed = 0;
         bool evictable = false;
     };
+    // The file's source, its loading started or taken over when it has finished.
     Source& SourceOf(const Sprite& sprite);
+    void Resolve(Source& source, const Sprite& sprite);
+    // The picture under key once its making has finished; nullptr (pending) before.
+    const Picture* Adopt(const std::string& key);
     // The rasterisation of the file closest to the size, for drawing stretched; nullptr when none.
     const Picture* Nearest(const std::string& file, int width, int height);
-    // Takes the surface; opaque: known already (nullopt: look at the pixels).
-    const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable,
-                          std::optional<bool> opaque);
+    const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable, bool opaque);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<PictureDecoder> onTheSpot_;  // when no decoder is given
     PictureDecoder* decoder_;
     bool exactSizes_ = false;
     std::map<std::string, Source> sources_;  // by file
     std::map<std::string, Entry> pictures_;  // by file, and size for SVGs
+    std::map<std::string, Making> making_;   // pictures being made, by the same keys
+    std::vector<std::shared_future<PictureSource>> waitingLoads_;
+    std::vector<std::shared_future<MadePicture>> waitingMakes_;
     int frame_ = 0;
     bool atOnce_ = false;
 };

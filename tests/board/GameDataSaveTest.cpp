@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "board/GameDataSave.h"
 #include "engine/Device.h"
@@ -94,6 +95,36 @@ TEST_F(GameDataSaveTest, ClearRemovesTheFileAndAMissingOneStaysMissing) {
     EXPECT_FALSE(fs::exists(GameDataSave::FilePath()));
 }
 
+// A landing's save is written off the frame; whatever the game does with the file next comes after it.
+TEST_F(GameDataSaveTest, ALandingsSaveOnItsWayNeverLandsAfterWhatFollowsIt) {
+    using engine::files::Durability;
+    auto landing = [](int32_t score) {
+        GameDataSave::SaveLevelData({{1, 0, score % 10}}, score, {}, GameModel::Ten, Durability::Process);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> next;
+        std::optional<int32_t> scoreInTheFile;  // none: no file
+    };
+    const Case cases[] = {
+        {"the game ends", [] { GameDataSave::DataClear(GameModel::Ten); }, std::nullopt},
+        {"the app pauses", [] { GameDataSave::SaveLevelData({}, 7, {}, GameModel::Ten, Durability::Disk); },
+         7},
+        {"another landing", [&] { landing(99); }, 99},
+        {"nothing", [] {}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t score = 1; score <= 30; ++score)
+            landing(score);
+        c.next();
+        const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(GameModel::Ten);
+        EXPECT_EQ(saved ? std::optional<int32_t>(saved->Score) : std::nullopt, c.scoreInTheFile);
+        GameDataSave::DataClear(GameModel::Ten);
+    }
+    EXPECT_EQ(SetAsideCount(), 0u);
+}
+
 TEST_F(GameDataSaveTest, WriteWithoutARecordLeavesAnEmptyFileThatHoldsNoGame) {
     GameDataSave::WirteData(GameModel::Ten);
     EXPECT_EQ(FileText(), "");
@@ -106,6 +137,40 @@ TEST_F(GameDataSaveTest, WhatIsWrittenReadsBackTheSame) {
     const auto data = GameDataSave::FromJson(ValidRecord().dump(), problem);
     ASSERT_TRUE(data.has_value()) << problem;
     EXPECT_EQ(GameDataSave::ToJson(*data), ValidRecord().dump());
+}
+
+// The record is written without building a JSON tree; its text must be the library's compact dump
+// of the same record, so every reader of the file (and every older save) agrees on it.
+TEST_F(GameDataSaveTest, TheRecordTextIsTheJsonLibrarysDumpOfTheRecord) {
+    auto libraryText = [](const LevelData& data) {
+        nlohmann::ordered_json root;
+        root["Score"] = data.Score;
+        root["AllBlock"] = nlohmann::ordered_json::array();
+        for (const BlockData& b : data.AllBlock)
+            root["AllBlock"].push_back({{"ColorID", b.ColorID},
+                                        {"RowNum", b.RowNum},
+                                        {"ColumnNum", b.ColumnNum},
+                                        {"Shadow", b.Shadow}});
+        root["widgets"] = nlohmann::ordered_json::array();
+        for (const WidgetDataModel& w : data.widgets)
+            root["widgets"].push_back({{"Id", w.Id}, {"Index", w.Index}, {"X", w.X}, {"Y", w.Y}});
+        root["Version"] = data.Version;
+        root["Mode"] = data.Mode;
+        root["Model"] = static_cast<int32_t>(data.Model);
+        root["Level"] = data.Level;
+        return root.dump();
+    };
+    std::vector<BlockData> fullBoard;
+    for (int32_t i = 0; i < 99; ++i)
+        fullBoard.push_back({i % 9, i / 10, i % 10, i % 3 != 0});
+    const LevelData records[] = {
+        {},
+        {40, {{3, 7, 0, true}}, {{7, 0, 0, -120}}},
+        {2147483647, fullBoard, {{1, 0, -0.0f, 246.37f}, {36, 1, 1e-3f, -1e6f}, {42, 2, 12.5f, 1.0f / 3}}},
+        {12, {}, {{19, 2, 333.3f, -90}}, LevelData::kVersion, 0, GameModel::Eight, 17},
+    };
+    for (const LevelData& record : records)
+        EXPECT_EQ(GameDataSave::ToJson(record), libraryText(record));
 }
 
 TEST_F(GameDataSaveTest, ARecordThatNoGameCouldBeInIsRefusedWithItsReason) {

@@ -43,3 +43,28 @@ TEST(FrameStatsTest, SummaryCountsFramesOverTheBudgetWithTheDrawIncluded) {
               "update: median 10.00 ms, p99 20.00 ms, max 20.00 ms; draw: median 1.00 ms, p99 8.00 ms, max "
               "8.00 ms");
 }
+
+TEST(FrameStatsTest, SlowestFramesNameTheirSceneSlowestFirst) {
+    FrameStats stats;
+    stats.Add(0.001, 0.001, "Main");               // #1: 2 ms
+    stats.Add(0.030, 0.002, "Main -> PlayScene");  // #2: 32 ms, the change's build in its update
+    stats.Add(0.001, 0.020, "PlayScene");          // #3: 21 ms, drawn
+    stats.Add(0.004, 0.001, "PlayScene");          // #4: 5 ms
+    stats.Add(0.002, 0.003, "PlayScene");          // #5: 5 ms, ties with #4: listed after it
+    EXPECT_EQ(
+        stats.Slowest(4),
+        "slowest frames: #2 Main -> PlayScene 32.00 ms (update 30.00 ms, draw 2.00 ms), #3 PlayScene "
+        "21.00 ms (update 1.00 ms, draw 20.00 ms), #4 PlayScene 5.00 ms (update 4.00 ms, draw 1.00 ms), "
+        "#5 PlayScene 5.00 ms (update 2.00 ms, draw 3.00 ms)");
+}
+
+TEST(FrameStatsTest, SlowestListsWhatThereIsAndLeavesOutAnUnnamedScene) {
+    FrameStats none;
+    EXPECT_EQ(none.Slowest(3), "slowest frames:");
+    FrameStats headless;
+    headless.Add(0.003, 0);
+    headless.Add(0.001, 0);
+    EXPECT_EQ(headless.Slowest(10),
+              "slowest frames: #1 3.00 ms (update 3.00 ms, draw 0.00 ms), #2 1.00 ms "
+              "(update 1.00 ms, draw 0.00 ms)");
+}

@@ -1,15 +1,28 @@
-// A scene's backdrop is decoded on a worker while the curtain closes over the scene before it. The
-// decoder must hand over exactly the pixels a decode on the spot gives, decode a file again when it
-// is asked for again after its pixels were let go, and the texture cache must say when a scene's
-// picture needs decoding at all (it holds nothing of it), so no decode is wasted on one it holds.
+// Pictures are loaded and made on worker threads: the first scene's from the start of the process, a
+// scene's backdrop while the curtain closes over the scene before, and every new picture of a frame
+// side by side. What a worker makes must be exactly what the spot makes; a picture asked for before
+// its worker is done must come, right, once it is; a file asked for again after its pixels were let
+// go is loaded again; and the texture cache must say when a scene's picture needs decoding at all.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SpriteTextures.h"
 
 using namespace engine;
@@ -26,67 +39,242 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     return true;
 }
 
+// A software renderer drawing into a surface of its own, which the test reads back.
+struct Target {
+    Target(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The texture's own pixels, alpha and all, copied unblended to the top-left corner.
+    void Copy(const sdl::SpriteTextures::Picture& picture) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, picture.width, picture.height};
+        SDL_RenderCopy(renderer, picture.texture, nullptr, &area);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+// Holds a worker until opened, so what it was asked for is certainly not done before.
+class Gate {
+  public:
+    ~Gate() { Open(); }  // a failed check must not leave the worker held, or the decoder never ends
+    void Hold(sdl::PictureDecoder& decoder) {
+        decoder.Run([this] {
+            std::unique_lock lock(mutex_);
+            opened_.wait(lock, [this] { return open_; });
+        });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// The picture once every round of loading and making it is done, as a frame's rounds go.
+const sdl::SpriteTextures::Picture* Finished(sdl::SpriteTextures& sprites, const Sprite& sprite, Vec2 size) {
+    const sdl::SpriteTextures::Picture* picture = sprites.Get(sprite, size);
+    for (int round = 0; !picture && sprites.WaitForPending() && round < sdl::SdlRenderer::kMaxRounds; ++round)
+        picture = sprites.Get(sprite, size);
+    return picture;
+}
+
 class PicturePrefetchTest : public ::testing::Test {
   protected:
     PicturePrefetchTest() { Resources::SetAssetRoots({BP_GENERATED_ASSETS, BP_SOURCE_ASSETS}); }
     ~PicturePrefetchTest() override { Resources::SetAssetRoots({}); }
 };
 
-TEST_F(PicturePrefetchTest, APictureAskedForAgainIsDecodedAgainWithTheSamePixels) {
+struct PictureCase {
+    const char* sprite;
+    Vec2 size;
+};
+
+// A backdrop scaled down and at its own size, a small picture scaled up, vector art at two sizes.
+const std::vector<PictureCase> kPictures = {
+    {"Sprites/Home/Background", {720, 1280}},   {"Sprites/Home/Background", {1080, 1920}},
+    {"Sprites/Themes/Grass/Block", {150, 150}}, {"Sprites/Icons/Coin", {57, 57}},
+    {"Sprites/Icons/Coin", {300, 300}},
+};
+
+TEST_F(PicturePrefetchTest, APictureMadeOnAWorkerIsThePictureMadeOnTheSpot) {
+    Target onTheSpot(1080, 1920), onAWorker(1080, 1920);
+    sdl::SpriteTextures spot(onTheSpot.renderer);
+    sdl::PictureDecoder decoder(3);
+    sdl::SpriteTextures worker(onAWorker.renderer, &decoder);
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(std::string(c.sprite) + " at " + std::to_string(c.size.x));
+        const Sprite* sprite = Resources::LoadSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        const sdl::SpriteTextures::Picture* reference = spot.Get(*sprite, c.size);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_FALSE(spot.pending()) << "without workers everything is made on the spot";
+        const sdl::SpriteTextures::Picture* made = Finished(worker, *sprite, c.size);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->width, reference->width);
+        EXPECT_EQ(made->height, reference->height);
+        EXPECT_EQ(made->opaque, reference->opaque);
+        onTheSpot.Copy(*reference);
+        onAWorker.Copy(*made);
+        EXPECT_TRUE(SamePixels(onTheSpot.surface, onAWorker.surface));
+    }
+}
+
+TEST_F(PicturePrefetchTest, APictureAskedForBeforeItsWorkerIsDoneComesRightOnceItIs) {
+    Target onTheSpot(1080, 1920), onAWorker(1080, 1920);
+    sdl::SpriteTextures spot(onTheSpot.renderer);
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(std::string(c.sprite) + " at " + std::to_string(c.size.x));
+        const Sprite* sprite = Resources::LoadSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        sdl::PictureDecoder decoder(1);
+        sdl::SpriteTextures sprites(onAWorker.renderer, &decoder);
+        Gate gate;
+        gate.Hold(decoder);
+        EXPECT_EQ(sprites.Get(*sprite, c.size), nullptr);
+        EXPECT_TRUE(sprites.pending());
+        EXPECT_EQ(sprites.NaturalSize(*sprite).x, 0) << "not known while its file loads";
+        gate.Open();
+        const sdl::SpriteTextures::Picture* made = Finished(sprites, *sprite, c.size);
+        ASSERT_NE(made, nullptr);
+        EXPECT_FALSE(sprites.pending());
+        const sdl::SpriteTextures::Picture* reference = spot.Get(*sprite, c.size);
+        ASSERT_NE(reference, nullptr);
+        onTheSpot.Copy(*reference);
+        onAWorker.Copy(*made);
+        EXPECT_TRUE(SamePixels(onTheSpot.surface, onAWorker.surface));
+    }
+}
+
+// The whole path of a first frame: a frame asking for pictures that are still being decoded waits
+// for them and shows exactly what a frame made on the spot shows.
+TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeOnTheSpot) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+    struct Shown {
+        const char* sprite;
+        Vec2 at, size;
+    };
+    for (const Shown& shown : {Shown{"Sprites/Home/Background", {0, 0}, {1080, 1920}},
+                               Shown{"Sprites/Themes/Sand/Block", {-200, 300}, {94, 94}},
+                               Shown{"Sprites/Icons/Coin", {150, -400}, {80, 80}},
+                               Shown{"Sprites/Icons/Trophy", {0, 0}, {300, 300}},
+                               Shown{"Sprites/Dialog/Dim", {0, 0}, {1080, 1920}}}) {
+        GameObject* object = GameObject::Create(shown.sprite, canvas);
+        object->rectTransform().anchoredPosition(shown.at);
+        object->rectTransform().sizeDelta(shown.size);
+        object->AddComponent<Image>()->sprite(Resources::LoadSprite(shown.sprite));
+    }
+    world.Step(World::kFrameSeconds);
+    DrawList list;
+    list.Build(world);
+
+    Target reference(kWidth, kHeight);
+    sdl::SdlRenderer(reference.renderer).Draw(list);
+    SDL_RenderFlush(reference.renderer);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(2);
+    Gate gate;
+    gate.Hold(decoder);
+    decoder.Prefetch({Resources::LoadSprite("Sprites/Home/Background")->file});  // behind the held one
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    // Opened while the frame waits: the held worker and the prefetch make sure it has to.
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.Open();
+    });
+    renderer.Draw(list);
+    opener.join();
+    SDL_RenderFlush(drawn.renderer);
+    EXPECT_FALSE(renderer.sprites().pending());
+    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+}
+
+TEST_F(PicturePrefetchTest, AFileAskedForAgainIsLoadedAgainWithTheSamePixels) {
     const Sprite* backdrop = Resources::LoadSprite("Sprites/Themes/Sand/Background");
     ASSERT_NE(backdrop, nullptr);
-    const sdl::DecodedPicture reference = sdl::DecodePng(backdrop->file);
-    ASSERT_NE(reference.surface, nullptr);
+    const sdl::PictureSource reference = sdl::LoadPicture(backdrop->file);
+    ASSERT_NE(reference.pixels, nullptr);
 
-    sdl::PictureDecoder decoder;
+    sdl::PictureDecoder decoder(2);
     enum class Before { Prefetched, Nothing, PrefetchedAgain };
     for (const Before before : {Before::Prefetched, Before::Nothing, Before::PrefetchedAgain}) {
         SCOPED_TRACE(static_cast<int>(before));
         if (before != Before::Nothing) decoder.Prefetch({backdrop->file});
         EXPECT_EQ(decoder.Holds(backdrop->file), before != Before::Nothing);
-        const sdl::DecodedPicture taken = decoder.Take(backdrop->file);
+        const sdl::PictureSource taken = decoder.Take(backdrop->file).get();
         EXPECT_FALSE(decoder.Holds(backdrop->file));
-        EXPECT_TRUE(SamePixels(taken.surface, reference.surface));
+        EXPECT_TRUE(SamePixels(taken.pixels.get(), reference.pixels.get()));
         EXPECT_EQ(taken.opaque, reference.opaque);
-        SDL_FreeSurface(taken.surface);
+        EXPECT_TRUE(taken.opaque) << "a backdrop has no transparent pixel";
     }
-    SDL_FreeSurface(reference.surface);
 
-    const sdl::DecodedPicture missing = decoder.Take("no/such/picture.png");
-    EXPECT_EQ(missing.surface, nullptr);
-    EXPECT_FALSE(missing.error.empty());
+    struct Broken {
+        const char* name;
+        std::filesystem::path file;
+    };
+    const std::filesystem::path notAPicture = std::filesystem::path(BP_SOURCE_ASSETS) / "ART.md";
+    for (const Broken& broken :
+         {Broken{"missing PNG", "no/such/picture.png"}, Broken{"missing SVG", "no/such/picture.svg"},
+          Broken{"not a picture", notAPicture}}) {
+        SCOPED_TRACE(broken.name);
+        const sdl::PictureSource missing = decoder.Take(broken.file).get();
+        EXPECT_EQ(missing.pixels, nullptr);
+        EXPECT_EQ(missing.svg, nullptr);
+        EXPECT_FALSE(missing.error.empty());
+    }
 }
 
 TEST_F(PicturePrefetchTest, OnlyAPictureTheCacheHoldsNothingOfNeedsDecoding) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    Target target(64, 64);
     {
-        sdl::PictureDecoder decoder;
-        sdl::SpriteTextures sprites(renderer, &decoder);
+        sdl::PictureDecoder decoder(2);
+        sdl::SpriteTextures sprites(target.renderer, &decoder);
         const Sprite* big = Resources::LoadSprite("Sprites/Home/Background");  // pixels let go once scaled
         const Sprite* small = Resources::LoadSprite("Sprites/Themes/Grass/Block");
         ASSERT_NE(big, nullptr);
         ASSERT_NE(small, nullptr);
         EXPECT_TRUE(sprites.WouldDecode(big->file));
-        ASSERT_NE(sprites.Get(*big, {360, 640}), nullptr);
+        sprites.Prepare(*big);
+        EXPECT_FALSE(sprites.WouldDecode(big->file)) << "it is on its way";
+        ASSERT_NE(Finished(sprites, *big, {360, 640}), nullptr);
         EXPECT_FALSE(sprites.WouldDecode(big->file)) << "its scaled copy is held";
         for (int frame = 0; frame <= sdl::SpriteTextures::kKeepFrames + 1; ++frame)
             sprites.EndFrame();
         EXPECT_TRUE(sprites.WouldDecode(big->file)) << "its copy went unused and was freed";
         // Decoded again through the decoder, as a scene on its way would have it prefetched.
         decoder.Prefetch({big->file});
-        const sdl::SpriteTextures::Picture* again = sprites.Get(*big, {360, 640});
+        const sdl::SpriteTextures::Picture* again = Finished(sprites, *big, {360, 640});
         EXPECT_FALSE(decoder.Holds(big->file)) << "the cache took the prefetched pixels";
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->width, 360);
         EXPECT_FALSE(sprites.WouldDecode(big->file));
 
         ASSERT_EQ(small->file.extension(), ".png");
-        ASSERT_NE(sprites.Get(*small, {48, 48}), nullptr);
+        ASSERT_NE(Finished(sprites, *small, {48, 48}), nullptr);
         EXPECT_FALSE(sprites.WouldDecode(small->file)) << "a small picture keeps its pixels";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The frame loop's list of live components is kept between frames; every change to the tree must
+// make the next frame see what a fresh walk of the tree would find, in the same order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/WorldState.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> updated;
+
+class Tagged : public Behaviour {
+  public:
+    explicit Tagged(std::string tag) : tag_(std::move(tag)) {}
+
+  protected:
+    void Update() override { updated.push_back(tag_); }
+
+  private:
+    std::string tag_;
+};
+
+std::vector<Component*> FreshWalk(World& world) {
+    std::vector<Component*> live;
+    Lifecycle::CollectLive(world.state().persistent->holder(), live);
+    Lifecycle::CollectLive(world.state().active->holder(), live);
+    return live;
+}
+
+// a, b and c side by side; b holds b1 and b2; c starts inactive.
+class LiveComponentsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        a = GameObject::Create("a");
+        b = GameObject::Create("b");
+        c = GameObject::Create("c");
+        b1 = GameObject::Create("b1", b);
+        b2 = GameObject::Create("b2", b);
+        for (GameObject* o : {a, b, c, b1, b2})
+            o->AddComponent<Tagged>(o->name());
+        c->SetActive(false);
+        world.Step(World::kFrameSeconds);
+        updated.clear();
+    }
+    std::vector<std::string> UpdatedInOneFrame() {
+        updated.clear();
+        world.Step(World::kFrameSeconds);
+        return std::exchange(updated, {});
+    }
+
+    World world;
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr, *b1 = nullptr, *b2 = nullptr;
+};
+
+using Tags = std::vector<std::string>;
+}  // namespace
+
+TEST_F(LiveComponentsTest, EachChangeToTheTreeIsSeenByTheNextFrame) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"an object activated", [&] { c->SetActive(true); }},
+        {"a parent deactivated", [&] { b->SetActive(false); }},
+        {"a parent activated again", [&] { b->SetActive(true); }},
+        {"siblings reordered", [&] { b2->SetAsFirstSibling(); }},
+        {"a root moved first", [&] { c->SetAsFirstSibling(); }},
+        {"a behaviour switched off", [&] { a->GetComponent<Tagged>()->enabled(false); }},
+        {"a behaviour switched on", [&] { a->GetComponent<Tagged>()->enabled(true); }},
+        {"a component added", [&] { b1->AddComponent<Tagged>("b1 second"); }},
+        {"an object moved under another", [&] { a->SetParent(b1); }},
+        {"a subtree attached",
+         [&] {
+             auto built = GameObject::CreateDetached("d");
+             built->AddComponent<Tagged>("d");
+             c->AddChild(std::move(built));
+         }},
+        {"a component destroyed", [&] { Destroy(b1->GetComponent<Tagged>()); }},
+        {"an object destroyed", [&] { Destroy(b2); }},
+        {"an object destroyed at once", [&] { DestroyImmediate(a); }},
+        {"an object kept across scenes", [&] { DontDestroyOnLoad(c); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        world.Step(World::kFrameSeconds);  // deferred destruction happens at the frame's end
+        EXPECT_EQ(*Lifecycle::LiveComponents(world.state()), FreshWalk(world));
+    }
+}
+
+TEST_F(LiveComponentsTest, UpdatesFollowTheTreeAsItIsNow) {
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2"}));
+    b2->SetAsFirstSibling();
+    c->SetActive(true);
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b2", "b1", "c"}));
+    b->SetActive(false);
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "c"}));
+}
+
+TEST_F(LiveComponentsTest, AFrameWalksTheListItStartedWithWhileTheTreeChanges) {
+    // A component that adds an object during its Update: the new one waits for the next frame.
+    class Spawner : public Behaviour {
+      protected:
+        void Update() override {
+            if (spawned_) return;
+            spawned_ = true;
+            GameObject::Create("late")->AddComponent<Tagged>("late");
+        }
+
+      private:
+        bool spawned_ = false;
+    };
+    a->AddComponent<Spawner>();
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2"}));
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2", "late"}));
+}
+
+TEST_F(LiveComponentsTest, ANewSceneReplacesTheListOfTheOldOne) {
+    SceneManager::Register(0, "Next", [](Scene&) { GameObject::Create("n")->AddComponent<Tagged>("n"); });
+    DontDestroyOnLoad(b);
+    SceneManager::LoadScene("Next");
+    world.Step(World::kFrameSeconds);  // the change happens at the frame's end
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"b", "b1", "b2", "n"}));
+}
