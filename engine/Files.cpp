@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -15,7 +16,8 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
-bool failBeforeRename = false;
+// Set by a test, read by whichever thread writes next.
+std::atomic<bool> failBeforeRename = false;
 
 bool WriteFully(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -55,10 +57,7 @@ bool WriteAtomic(const fs::path& target, std::string_view bytes, Durability dura
     const bool toDisk = durability == Durability::Disk;
     bool ok = WriteFully(fd, bytes) && (!toDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
-    if (ok && failBeforeRename) {
-        failBeforeRename = false;
-        ok = false;
-    }
+    if (ok && failBeforeRename.exchange(false)) ok = false;
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         Log::Error("cannot write " + target.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());

@@ -16,9 +16,20 @@ void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-void SdlAudioBackend::MusicDeleter::operator()(Mix_Music* music) const {
-    Mix_FreeMusic(music);
+namespace {
+
+// Frames of the silent chunk a streaming channel loops: about 93 ms at 44.1 kHz.
+constexpr int kCarrierFrames = 4096;
+
+void SDLCALL FillFromStream(int, void* samples, int bytes, void* stream) {
+    static_cast<WavStream*>(stream)->Fill(static_cast<Uint8*>(samples), bytes);
 }
+
+int Level(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -26,7 +37,17 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+        const int frameBytes = channels * SDL_AUDIO_BITSIZE(format) / 8;
+        backend->silence_.assign(static_cast<std::size_t>(kCarrierFrames * frameBytes),
+                                 format == AUDIO_U8 ? 0x80 : 0);
+        backend->carrier_.reset(
+            Mix_QuickLoad_RAW(backend->silence_.data(), static_cast<Uint32>(backend->silence_.size())));
+    }
+    return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -34,26 +55,48 @@ SdlAudioBackend::~SdlAudioBackend() {
     // The device itself stays open: SDL's close lets two buffers drain (46 ms of silence here) and
     // would hold the game's exit; the run's end closes it with the process (see SdlLoop).
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
     chunks_.clear();
-    streams_.clear();
+    channelStream_.clear();
+    carrier_.reset();
 }
 
 AudioBackend::Voice SdlAudioBackend::Stream(const AudioClip& clip, float volume, bool loop) {
     std::error_code ec;
     const std::uintmax_t bytes = clip.file.empty() ? 0 : std::filesystem::file_size(clip.file, ec);
-    if (ec || bytes < kStreamBytes) return 0;
-    if (streamVoice_ != 0 && Mix_PlayingMusic()) return 0;  // busy: this one plays as a chunk
-    const std::string file = clip.file.string();
-    auto [it, fresh] = streams_.try_emplace(file);
-    if (fresh) it->second.reset(Mix_LoadMUS(file.c_str()));
-    if (!it->second) return 0;  // a chunk may still decode it, and says why if it cannot
-    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (Mix_PlayMusic(it->second.get(), loop ? -1 : 1) != 0) return 0;
-    streamVoice_ = next_++;
-    streamPaused_ = false;
-    if (allPaused_) Mix_PauseMusic();
-    return streamVoice_;
+    if (ec || bytes < kStreamBytes || !carrier_) return 0;
+    int channel = 0;
+    while (channel < kChannels && Mix_Playing(channel))
+        ++channel;
+    if (channel == kChannels) return 0;  // the cue's path reports the busy channels
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    auto stream = WavStream::Open(clip.file, rate, format, channels, loop);
+    if (!stream) return 0;  // decoded whole instead, which says why should that fail too
+    // The effect is on the channel before the chunk starts, so no silent buffer plays first.
+    if (Mix_RegisterEffect(channel, FillFromStream, nullptr, stream.get()) == 0) return 0;
+    if (Mix_PlayChannel(channel, carrier_.get(), -1) != channel) {
+        Mix_UnregisterAllEffects(channel);
+        return 0;
+    }
+    channelStream_[channel] = std::move(stream);
+    return Started(channel, volume);
+}
+
+AudioBackend::Voice SdlAudioBackend::Started(int channel, float volume) {
+    const Voice voice = next_++;
+    channelVoice_[channel] = voice;
+    channelPaused_[channel] = false;
+    Mix_Volume(channel, Level(volume));
+    if (allPaused_) Mix_Pause(channel);
+    return voice;
+}
+
+void SdlAudioBackend::Halt(int channel) {
+    // Halting takes the mixer's lock and removes the channel's effect, so the stream is free after.
+    Mix_HaltChannel(channel);
+    channelStream_[channel].reset();
+    channelVoice_[channel] = 0;
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
@@ -73,6 +116,8 @@ int SdlAudioBackend::ChannelOf(Voice voice) const {
 }
 
 AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    for (int channel = 0; channel < kChannels; ++channel)  // streams that ran out free their channel
+        if (channelStream_[channel] && channelStream_[channel]->finished()) Halt(channel);
     if (const Voice streamed = Stream(clip, volume, loop)) return streamed;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
@@ -84,45 +129,18 @@ AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, float volume, b
                       "\" dropped");
         return 0;
     }
-    const Voice voice = next_++;
-    channelVoice_[channel] = voice;
-    channelPaused_[channel] = false;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (allPaused_) Mix_Pause(channel);
-    return voice;
+    return Started(channel, volume);
 }
 
 void SdlAudioBackend::Stop(Voice voice) {
-    if (IsStream(voice)) {
-        Mix_HaltMusic();
-        streamVoice_ = 0;
-        return;
-    }
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    channelVoice_[channel] = 0;
+    if (const int channel = ChannelOf(voice); channel >= 0) Halt(channel);
 }
 
 void SdlAudioBackend::SetVolume(Voice voice, float volume) {
-    if (IsStream(voice)) {
-        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        return;
-    }
-    const int channel = ChannelOf(voice);
-    if (channel >= 0)
-        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, Level(volume));
 }
 
 void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
-    if (IsStream(voice)) {
-        streamPaused_ = paused;
-        if (paused)
-            Mix_PauseMusic();
-        else if (!allPaused_)
-            Mix_ResumeMusic();
-        return;
-    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     channelPaused_[channel] = paused;
@@ -133,17 +151,13 @@ void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
 }
 
 bool SdlAudioBackend::IsPlaying(Voice voice) const {
-    if (IsStream(voice)) return !allPaused_ && !streamPaused_ && Mix_PlayingMusic() != 0;
     const int channel = ChannelOf(voice);
-    return channel >= 0 && !allPaused_ && !channelPaused_[channel] && Mix_Playing(channel) != 0;
+    if (channel < 0 || allPaused_ || channelPaused_[channel] || Mix_Playing(channel) == 0) return false;
+    return !channelStream_[channel] || !channelStream_[channel]->finished();
 }
 
 void SdlAudioBackend::PauseAll(bool paused) {
     allPaused_ = paused;
-    if (paused)
-        Mix_PauseMusic();
-    else if (!streamPaused_)
-        Mix_ResumeMusic();
     for (int channel = 0; channel < kChannels; ++channel) {
         if (paused)
             Mix_Pause(channel);

@@ -6,9 +6,11 @@
 // The listener's pause holds every channel and, on release, resumes only the voices that were not
 // paused on their own.
 //
-// A long clip (a music loop) is not decoded whole, which would hold minutes of samples in memory:
-// it streams from its file through the mixer's one music stream. Should a second long clip play
-// while the stream is busy, it falls back to a decoded chunk on a channel like any cue.
+// A long clip (a music loop) is not decoded whole, which would hold a minute of samples in memory:
+// it streams from its file (WavStream) on a channel of its own, which plays a short silent chunk
+// over and over while an effect of the channel writes the clip's samples over it. So two tracks
+// cross-fade as two streams, and volume, pause and stop work on them as on any channel. A long file
+// that does not stream (not a plain WAV) is decoded whole like a cue.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,9 +19,9 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/sdl/WavStream.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace engine::sdl {
 
@@ -45,20 +47,20 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend() = default;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int ChannelOf(Voice voice) const;  // -1 when the voice is stale
-    bool IsStream(Voice voice) const { return voice != 0 && voice == streamVoice_; }
-    // Starts the clip on the music stream when it is long and the stream is free; 0 otherwise.
+    // Starts the clip streamed from its file when it is long and streams; 0 otherwise.
     Voice Stream(const AudioClip& clip, float volume, bool loop);
+    Voice Started(int channel, float volume);  // names the play just started on the channel
+    void Halt(int channel);
 
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
-    struct MusicDeleter {
-        void operator()(Mix_Music* music) const;
-    };
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;   // by file; null: unloadable
-    std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> streams_;  // by file; null: unloadable
-    Voice streamVoice_ = 0;  // the voice on the music stream; 0 when it is free
-    bool streamPaused_ = false;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;  // by file; null: unloadable
+    // What a streaming channel plays under its samples, and the silence it is made of.
+    std::vector<unsigned char> silence_;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> carrier_;
+    std::vector<std::unique_ptr<WavStream>> channelStream_ =
+        std::vector<std::unique_ptr<WavStream>>(kChannels);
     std::vector<Voice> channelVoice_ = std::vector<Voice>(kChannels, 0);
     std::vector<bool> channelPaused_ = std::vector<bool>(kChannels, false);  // paused on its own
     Voice next_ = 1;
