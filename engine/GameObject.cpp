@@ -145,6 +145,7 @@ std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::
         CollectLive(s.persistent->holder(), *s.liveComponents);
         CollectLive(s.active->holder(), *s.liveComponents);
         s.liveComponentsStale = false;
+        s.liveComponentsStarted = false;
     }
     return s.liveComponents;
 }
