@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Log.h"
@@ -92,10 +91,16 @@ int RemoveLeftoverTemporaries(const fs::path& folder) {
 std::optional<std::string> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // Read in large pieces into a string of about the file's size (pictures are megabytes; a
+    // stream copy grows its buffer step by step).
+    std::string bytes;
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0)
+        bytes.append(piece, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+    return bytes;
 }
 
 std::optional<fs::path> SetAside(const fs::path& path) {

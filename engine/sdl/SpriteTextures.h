@@ -81,6 +81,9 @@ class SpriteTextures {
     // Whether pictures are made at the exact size asked (the software renderer).
     bool exactSizes() const { return exactSizes_; }
     size_t textureCount() const { return pictures_.size(); }
+    // While on, every picture asked is made at its size at once, without waiting for the size to
+    // settle: for pictures drawn once and kept (a composed layer), never for every frame.
+    void AtOnce(bool on) { atOnce_ = on; }
 
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
@@ -134,6 +137,7 @@ class SpriteTextures {
     std::vector<std::shared_future<PictureSource>> waitingLoads_;
     std::vector<std::shared_future<MadePicture>> waitingMakes_;
     int frame_ = 0;
+    bool atOnce_ = false;
 };
 
 }  // namespace engine::sdl
