@@ -11,6 +11,7 @@
 #include "board/PlacementRules.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/LatestWriter.h"
 #include "engine/Log.h"
 #include "screens/MainController.h"
 
@@ -254,14 +255,25 @@ void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
 }
 
 void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability durability) {
-    const std::string text = levelData ? ToJson(*levelData) : std::string();
+    std::string text = levelData ? ToJson(*levelData) : std::string();
+    levelData.reset();
+    auto& writer = engine::files::BackgroundWriter();
+    if (durability == engine::files::Durability::Process) {
+        writer.Write(FilePath(), std::move(text));
+        return;
+    }
+    writer.Finish();  // an earlier save still on its way must not land after this one
     if (!engine::files::WriteAtomic(FilePath(), text, durability))
         engine::Log::Error("the arcade game could not be saved");
-    levelData.reset();
+}
+
+void GameDataSave::FinishWrites() {
+    engine::files::BackgroundWriter().Finish();
 }
 
 void GameDataSave::DataClear(GameModel /*model*/) {
     engine::Log::Info("delete data");
+    FinishWrites();
     // Removed rather than emptied: an empty file would look like a save that lost its contents.
     std::error_code ec;
     if (std::filesystem::remove(FilePath(), ec) || !ec) return;
@@ -269,6 +281,7 @@ void GameDataSave::DataClear(GameModel /*model*/) {
 }
 
 std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
+    FinishWrites();
     const std::filesystem::path file = FilePath();
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);

@@ -153,7 +153,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     }
     if (making_.count(key) > 0) return Adopt(key);
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
-    if (frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
+    if (!atOnce_ && frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
     if (!source.svg && !source.pixels) {  // let go after its last scaling: decoded again first

@@ -84,6 +84,9 @@ class SpriteTextures {
     size_t textureCount() const { return pictures_.size(); }
     // Bytes of PNG pixels held to make pictures of at new sizes.
     size_t sourceBytes() const;
+    // While on, every picture asked is made at its size at once, without waiting for the size to
+    // settle: for pictures drawn once and kept (a composed layer), never for every frame.
+    void AtOnce(bool on) { atOnce_ = on; }
 
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
@@ -140,6 +143,7 @@ class SpriteTextures {
     std::vector<std::shared_future<PictureSource>> waitingLoads_;
     std::vector<std::shared_future<MadePicture>> waitingMakes_;
     int frame_ = 0;
+    bool atOnce_ = false;
 };
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "board/GameDataSave.h"
 #include "engine/Device.h"
@@ -92,6 +93,36 @@ TEST_F(GameDataSaveTest, ClearRemovesTheFileAndAMissingOneStaysMissing) {
     GameDataSave::SaveLevelData({{1, 2, 3}}, 5, {}, GameModel::Ten);
     GameDataSave::DataClear(GameModel::Eight);  // both board sizes share the file
     EXPECT_FALSE(fs::exists(GameDataSave::FilePath()));
+}
+
+// A landing's save is written off the frame; whatever the game does with the file next comes after it.
+TEST_F(GameDataSaveTest, ALandingsSaveOnItsWayNeverLandsAfterWhatFollowsIt) {
+    using engine::files::Durability;
+    auto landing = [](int32_t score) {
+        GameDataSave::SaveLevelData({{1, 0, score % 10}}, score, {}, GameModel::Ten, Durability::Process);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> next;
+        std::optional<int32_t> scoreInTheFile;  // none: no file
+    };
+    const Case cases[] = {
+        {"the game ends", [] { GameDataSave::DataClear(GameModel::Ten); }, std::nullopt},
+        {"the app pauses", [] { GameDataSave::SaveLevelData({}, 7, {}, GameModel::Ten, Durability::Disk); },
+         7},
+        {"another landing", [&] { landing(99); }, 99},
+        {"nothing", [] {}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t score = 1; score <= 30; ++score)
+            landing(score);
+        c.next();
+        const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(GameModel::Ten);
+        EXPECT_EQ(saved ? std::optional<int32_t>(saved->Score) : std::nullopt, c.scoreInTheFile);
+        GameDataSave::DataClear(GameModel::Ten);
+    }
+    EXPECT_EQ(SetAsideCount(), 0u);
 }
 
 TEST_F(GameDataSaveTest, WriteWithoutARecordLeavesAnEmptyFileThatHoldsNoGame) {
