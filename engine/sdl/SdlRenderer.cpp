@@ -86,7 +86,7 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer, decoder), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
@@ -111,7 +111,9 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
             else
                 DrawSprite(cmd);
         }
-        if (!sprites_.WaitForPending()) break;
+        // The texts first: this thread renders some of them while the workers make the pictures.
+        const bool texts = texts_.WaitForPending();
+        if (!sprites_.WaitForPending() && !texts) break;
         if (round == kMaxRounds) {
             // Never seen: every round finishes what the one before started. Drawn as it stands.
             Log::Warn("a frame's pictures were still not made after " + std::to_string(round) + " rounds");
@@ -311,6 +313,14 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     request.wrapWidth = std::max(0, static_cast<int>(std::floor(cmd.rect.size().x * k)));
     if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
     const TextTextures::Rendered* fill = texts_.Get(request);
+    // The outline is asked for even while the fill is pending, so both render in the same round.
+    TextTextures::Request outlineRequest = request;
+    const TextTextures::Rendered* outline = nullptr;
+    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
+        outlineRequest.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
+        if (sprites_.exactSizes()) outlineRequest.rgb = RgbOf(cmd.outlineColor);
+        outline = texts_.Get(outlineRequest);
+    }
     if (!fill) return;
     // A texture's size in local units. It may have been rendered for another pixel size (a text
     // changing size is stretched from its nearest rendering), so each scales by its own.
@@ -347,11 +357,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         }
         mesh.AddTo(calls_, r.texture, SDL_BLENDMODE_BLEND);
     };
-    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
-        request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
-        if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
-        if (const TextTextures::Rendered* outline = texts_.Get(request)) draw(*outline, cmd.outlineColor);
-    }
+    if (outline) draw(*outline, cmd.outlineColor);
     draw(*fill, cmd.color);
 }
 
