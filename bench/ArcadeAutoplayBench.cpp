@@ -12,6 +12,7 @@
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
+#include "engine/LatestWriter.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -39,6 +40,7 @@ void BM_ArcadeAutoplay(benchmark::State& state) {
         placements += report.placements;
     }
     engine::Log::SetSink(nullptr);
+    engine::files::BackgroundWriter().Finish();
     std::filesystem::remove_all(folder);
     engine::DataFolder::Set({});
     state.counters["placements_per_second"] =

@@ -15,6 +15,7 @@
 #include "content/ThemeScene.h"
 #include "engine/Device.h"
 #include "engine/Harness.h"
+#include "engine/LatestWriter.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "testsupport/ArcadeBot.h"
@@ -36,6 +37,7 @@ void BM_Soak(benchmark::State& state) {
     const fs::path folder =
         (fs::is_directory(shm) ? shm : fs::temp_directory_path()) / ("bp-soak-" + std::to_string(::getpid()));
     for (auto _ : state) {
+        engine::files::BackgroundWriter().Finish();
         fs::remove_all(folder);
         engine::DataFolder::Set(folder);
         engine::Harness h;
@@ -54,6 +56,7 @@ void BM_Soak(benchmark::State& state) {
         state.counters["placements_per_second"] = report.PlacementsPerSecond();
         engine::StoredSettings::Close();
     }
+    engine::files::BackgroundWriter().Finish();
     fs::remove_all(folder);
     engine::DataFolder::Set({});
     engine::Log::SetSink(nullptr);

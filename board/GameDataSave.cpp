@@ -11,6 +11,7 @@
 #include "board/PlacementRules.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/LatestWriter.h"
 #include "engine/Log.h"
 #include "screens/MainController.h"
 
@@ -98,6 +99,15 @@ void CheckBoard(const LevelData& data, FieldReader& read) {
             grid.allColumnBlockCount[static_cast<size_t>(line)] == grid.levelWidth)
             return read.Fail("line " + std::to_string(line) + " is full");
 }
+
+// The save this run last wrote to the disk itself (Durability::Disk), while nothing else has been done
+// to the file since. Losing focus, pausing and quitting come one after another with the same game;
+// writing and flushing the same bytes again would add nothing.
+struct SavedToDisk {
+    std::filesystem::path file;
+    std::string text;
+};
+std::optional<SavedToDisk> savedToDisk;
 
 // Compact JSON text, as the JSON library dumps it, for records whose keys need no escaping.
 class RecordText {
@@ -254,14 +264,34 @@ void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
 }
 
 void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability durability) {
-    const std::string text = levelData ? ToJson(*levelData) : std::string();
-    if (!engine::files::WriteAtomic(FilePath(), text, durability))
-        engine::Log::Error("the arcade game could not be saved");
+    std::string text = levelData ? ToJson(*levelData) : std::string();
     levelData.reset();
+    const std::filesystem::path file = FilePath();
+    auto& writer = engine::files::BackgroundWriter();
+    if (durability == engine::files::Durability::Process) {
+        savedToDisk.reset();
+        writer.Write(file, std::move(text));
+        return;
+    }
+    // Nothing was handed to the writer since that save (that would have forgotten it).
+    if (savedToDisk && savedToDisk->file == file && savedToDisk->text == text) return;
+    writer.Finish();  // an earlier save still on its way must not land after this one
+    savedToDisk.reset();
+    if (!engine::files::WriteAtomic(file, text, durability)) {
+        engine::Log::Error("the arcade game could not be saved");
+        return;
+    }
+    savedToDisk = SavedToDisk{file, std::move(text)};
+}
+
+void GameDataSave::FinishWrites() {
+    engine::files::BackgroundWriter().Finish();
 }
 
 void GameDataSave::DataClear(GameModel /*model*/) {
     engine::Log::Info("delete data");
+    FinishWrites();
+    savedToDisk.reset();
     // Removed rather than emptied: an empty file would look like a save that lost its contents.
     std::error_code ec;
     if (std::filesystem::remove(FilePath(), ec) || !ec) return;
@@ -269,6 +299,7 @@ void GameDataSave::DataClear(GameModel /*model*/) {
 }
 
 std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
+    FinishWrites();
     const std::filesystem::path file = FilePath();
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -285,6 +316,7 @@ std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
     }
     std::optional<LevelData> data = text ? FromJson(*text, problem) : std::nullopt;
     if (!data) {
+        savedToDisk.reset();
         const auto aside = engine::files::SetAside(file);
         engine::Log::Error("the saved game " + file.string() + " is unusable (" + problem + "); " +
                            (aside ? "kept as " + aside->string() : std::string("left in place")) +

@@ -7,9 +7,13 @@
 //
 // The record's first keys are "Score", "AllBlock" and "widgets" in this order; what the reader needs
 // to know whose game it is ("Version", "Mode", "Model", "Level") follows them. Writes go through the
-// atomic file write, so a crash mid-write leaves the previous save whole. A landing's save does not
-// wait for the disk (a kill still leaves a whole file; see files::Durability); the saves made as the
-// app pauses, loses focus or quits do. The reader trusts nothing
+// atomic file write, so a crash mid-write leaves the previous save whole. A landing's save is written
+// by the background writer (files::LatestWriter), so the frame never waits for the disk, and does not
+// wait for the disk either (a kill still leaves a whole file; see files::Durability); the saves made
+// as the app pauses, loses focus or quits are written at once and reach the disk before they return
+// (one that would write again what the last of them wrote, with nothing done to the file since, has
+// nothing to do).
+// Reading or removing the file first lets a save still on its way finish. The reader trusts nothing
 // in the file: a save that does not describe a game this board could be in is set aside, never
 // played and never silently overwritten.
 #include <cstdint>
@@ -47,6 +51,8 @@ class GameDataSave {
     // Creates or overwrites the file; with a pending record, writes it and empties the record.
     static void WirteData(GameModel model,
                           engine::files::Durability durability = engine::files::Durability::Disk);
+    // Waits for a landing's save still on its way to the file.
+    static void FinishWrites();
     // The game is over: the file goes; a missing file stays missing.
     static void DataClear(GameModel model);
 

@@ -292,9 +292,19 @@ bool MainGameController::CombineWidget(BurloWidget& widget, engine::Vec2 positio
 void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered) {
     std::erase_if(sliding_, [widget](const SlidingPiece& p) { return !p.widget || p.widget == widget; });
     if (!widget) return;
+    // Once nothing is sliding the board is settled: a crash from here on resumes exactly this game.
+    // The save is handed over once the landing's coins and best are committed, so a crash between
+    // the two never resumes a board whose coins were not stored. The next landing writes again
+    // within a second, so this one does not wait for the disk.
+    if (LandPiece(*widget, cell, covered) && !PlacementInProgress())
+        SaveOrClearGame(engine::files::Durability::Process);
+}
+
+bool MainGameController::LandPiece(BurloWidget& widget, CellCoord cell,
+                                   const std::vector<CellCoord>& covered) {
     // The coins of its clears and the beaten best go to the settings in one commit, within this frame.
     const engine::StoredSettings::Batch settingsTogether;
-    for (auto& block : widget->blocks) {
+    for (auto& block : widget.blocks) {
         if (!block) continue;
         block->ResetLocation(cell.column, cell.row);
         block->KillSequence();
@@ -307,8 +317,8 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     }
     engine::Log::Info("Comb...");
     AllTextManager::IsRotate = false;
-    widget->blocks.clear();
-    engine::Destroy(widget->gameObject());
+    widget.blocks.clear();
+    engine::Destroy(widget.gameObject());
 
     for (const CellCoord c : covered)
         if (Wood* wood = WoodAt(c)) wood->type = WoodType::Full;
@@ -332,13 +342,11 @@ void MainGameController::Landing(BurloWidget* widget, CellCoord cell, std::vecto
     ShowScore();
     // A landing that reaches the level's target wins; the board stops there and does not end too.
     AllTextManager* levelState = AllTextManager::Instance();
-    if (levelState && (levelState->CheckWin() || levelState->Won())) return;
+    if (levelState && (levelState->CheckWin() || levelState->Won())) return false;
     // While another piece is still sliding in, its landing makes the test on the finished board.
     if (!PlacementInProgress() && CheckGameEnd()) GameEnd(cleared ? 1.0f : 0.0f);
     InitBottomWidget(0);
-    // Once nothing is sliding the board is settled: a crash from here on resumes exactly this game.
-    // The next landing writes again within a second, so this one does not wait for the disk.
-    if (!PlacementInProgress()) SaveOrClearGame(engine::files::Durability::Process);
+    return true;
 }
 
 void MainGameController::StoreBeatenBest() {

@@ -142,6 +142,8 @@ class MainGameController : public MonoSingleton<MainGameController> {
     };
 
     void Landing(BurloWidget* widget, CellCoord cell, std::vector<CellCoord> covered);
+    // The piece's blocks on the board, scored and stored; false when the landing won the level.
+    bool LandPiece(BurloWidget& widget, CellCoord cell, const std::vector<CellCoord>& covered);
     // The Arcade game saved for this board, laid out again; false when there is none to resume.
     bool ResumeSavedGame();
     void StoreBeatenBest();

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Log.h"
@@ -16,7 +16,8 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
-bool failBeforeRename = false;
+// Set by a test, read by whichever thread writes next.
+std::atomic<bool> failBeforeRename = false;
 
 bool WriteFully(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -56,10 +57,7 @@ bool WriteAtomic(const fs::path& target, std::string_view bytes, Durability dura
     const bool toDisk = durability == Durability::Disk;
     bool ok = WriteFully(fd, bytes) && (!toDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
-    if (ok && failBeforeRename) {
-        failBeforeRename = false;
-        ok = false;
-    }
+    if (ok && failBeforeRename.exchange(false)) ok = false;
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         Log::Error("cannot write " + target.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
@@ -93,10 +91,16 @@ int RemoveLeftoverTemporaries(const fs::path& folder) {
 std::optional<std::string> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // Read in large pieces into a string of about the file's size (pictures are megabytes; a
+    // stream copy grows its buffer step by step).
+    std::string bytes;
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0)
+        bytes.append(piece, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+    return bytes;
 }
 
 std::optional<fs::path> SetAside(const fs::path& path) {

@@ -1,13 +1,18 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 bool enabled = true;
 Log::Sink sink = nullptr;
 
+// Lines come from the frame and from the background writer; one at a time reaches the sink.
+std::mutex emitting;
+
 void Emit(std::string_view level, std::string_view line) {
+    const std::lock_guard lock(emitting);
     if (sink) {
         sink(level, line);
         return;

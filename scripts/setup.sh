@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    nlohmann-json3-dev libsqlite3-dev nettle-dev libcli11-dev
+    nlohmann-json3-dev libsqlite3-dev nettle-dev libcli11-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa
     xvfb xdotool desktop-file-utils appstream dpkg-dev librsvg2-bin

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Files.h"
+#include "engine/sdl/StripedPng.h"
 
 namespace engine::sdl {
 namespace {
@@ -28,9 +29,22 @@ std::optional<unsigned> OneColour(const SDL_Surface* surface) {
            b;
 }
 
-PictureSource LoadPng(const std::filesystem::path& file) {
+PictureSource LoadPng(const std::filesystem::path& file, const SpreadWork& spread, int helpers) {
     PictureSource source;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    const auto bytes = files::ReadAll(file);
+    if (!bytes) {
+        source.error = "the file cannot be read";
+        return source;
+    }
+    if (auto striped = DecodeStripedPng(*bytes, spread, helpers)) {
+        source.pixels = std::move(striped->pixels);
+        source.width = source.pixels->w;
+        source.height = source.pixels->h;
+        source.opaque = striped->opaque;
+        return source;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) {
         source.error = IMG_GetError();
         return source;
@@ -93,9 +107,9 @@ bool AllOpaque(const SDL_Surface* surface) {
     return true;
 }
 
-PictureSource LoadPicture(const std::filesystem::path& file) {
+PictureSource LoadPicture(const std::filesystem::path& file, const SpreadWork& spread, int helpers) {
     try {
-        return file.extension() == ".svg" ? LoadSvg(file) : LoadPng(file);
+        return file.extension() == ".svg" ? LoadSvg(file) : LoadPng(file, spread, helpers);
     } catch (const std::exception& e) {  // out of memory: the picture is not drawn, the game goes on
         PictureSource failed;
         failed.error = e.what();
@@ -161,22 +175,27 @@ void PictureDecoder::Work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
         job();
     }
+    // SDL keeps a thread's last error in storage it frees only for threads it started itself.
+    SDL_TLSCleanup();
 }
 
-void PictureDecoder::Run(std::function<void()> job) {
+void PictureDecoder::Run(std::function<void()> job, bool urgent) {
     if (workers_.empty()) {
         job();
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
+        if (urgent)
+            queue_.push_front(std::move(job));
+        else
+            queue_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -184,8 +203,12 @@ void PictureDecoder::Run(std::function<void()> job) {
 void PictureDecoder::Prefetch(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) {
         if (loads_.count(file) > 0) continue;  // on its way, or loaded and waiting
-        auto load =
-            std::make_shared<std::packaged_task<PictureSource()>>([file] { return LoadPicture(file); });
+        // A striped PNG's strips are shared out to the other workers, before any job waiting.
+        auto load = std::make_shared<std::packaged_task<PictureSource()>>([this, file] {
+            return LoadPicture(
+                file, [this](std::function<void()> work) { Run(std::move(work), true); },
+                static_cast<int>(workers_.size()));
+        });
         loads_.emplace(file, load->get_future().share());
         Run([load] { (*load)(); });
     }

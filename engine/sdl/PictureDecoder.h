@@ -46,8 +46,13 @@ struct MadePicture {
     bool opaque = false;
 };
 
-// Reads a PNG or an SVG (by its extension). The same on a worker as on the spot.
-PictureSource LoadPicture(const std::filesystem::path& file);
+// Runs a piece of work elsewhere (another thread).
+using SpreadWork = std::function<void(std::function<void()>)>;
+
+// Reads a PNG or an SVG (by its extension). The same on a worker as on the spot. A PNG written in
+// strips (see StripedPng) has them decoded by this thread and up to `helpers` pieces of work given
+// to spread.
+PictureSource LoadPicture(const std::filesystem::path& file, const SpreadWork& spread = {}, int helpers = 0);
 // The source at width × height pixels: an SVG rasterised, a PNG scaled with a linear filter, or
 // (ownSize) a PNG's own pixels copied. The same on a worker as on the spot.
 MadePicture MakePicture(const PictureSource& source, int width, int height, bool ownSize);
@@ -56,7 +61,7 @@ SurfacePtr RasteriseSvg(const std::string& text, int width, int height);
 // Whether every pixel of an ARGB8888 surface is opaque (alpha is each pixel's top byte).
 bool AllOpaque(const SDL_Surface* surface);
 
-// Called from one thread (the main thread); only the jobs run on the workers.
+// Called from one thread (the main thread), but for Run, which jobs call too.
 class PictureDecoder {
   public:
     // workers: threads that run the jobs; 0 runs every job on the spot, on the thread asking.
@@ -72,8 +77,9 @@ class PictureDecoder {
     std::shared_future<PictureSource> Take(const std::filesystem::path& file);
     // Whether a prefetched load of the file is on its way or waiting to be taken.
     bool Holds(const std::filesystem::path& file);
-    // Runs a job on a worker (on the spot without workers).
-    void Run(std::function<void()> job);
+    // Runs a job on a worker (on the spot without workers). An urgent one goes before every job
+    // waiting: a job that is running waits for it.
+    void Run(std::function<void()> job, bool urgent = false);
 
     // One worker fewer than the processors, at least one, and no more than pictures need.
     static unsigned DefaultWorkers();

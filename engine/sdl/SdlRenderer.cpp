@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
@@ -88,8 +90,51 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
     : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer, decoder), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
-    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
+    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
+        layers_ = std::make_unique<ComposedLayers>(renderer);
+    }
+}
+
+void SdlRenderer::DrawOne(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Text)
+        DrawText(cmd);
+    else
+        DrawSprite(cmd);
+}
+
+void SdlRenderer::Record(const DrawList& list) {
+    calls_.Clear();
+    const std::vector<DrawCommand>& commands = list.commands();
+    static const std::vector<ComposedRun> kNoRuns;
+    const std::vector<ComposedRun>& runs = layers_ ? list.composedRuns() : kNoRuns;
+    size_t next = 0;  // the next composed part
+    for (size_t i = 0; i < commands.size();) {
+        if (next < runs.size() && runs[next].first == i) {
+            const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
+            // A composed picture is kept: its pieces are made at their sizes now, not stretched
+            // from the sizes they had while a size settles, and it waits for pictures and texts on
+            // their way.
+            const auto compose = [&](DrawCalls& into) {
+                out_ = &into;
+                sprites_.AtOnce(true);
+                texts_.AtOnce(true);
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+                sprites_.AtOnce(false);
+                texts_.AtOnce(false);
+                out_ = &calls_;
+                return !sprites_.pending() && !texts_.pending();
+            };
+            if (!layers_->Draw(next, pieces, compose, calls_))
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+            i += pieces.size();
+            ++next;
+            continue;
+        }
+        DrawOne(commands[i++]);
+    }
 }
 
 bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
@@ -100,17 +145,12 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     const SDL_Rect canvas{left, top,
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+    if (layers_) layers_->BeginFrame();
     // Pictures not made yet are started on the workers as the frame asks for them and come back
     // "pending": the frame then waits for all of them at once and records again. A picture's file
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
-        calls_.Clear();
-        for (const DrawCommand& cmd : list.commands()) {
-            if (cmd.kind == DrawCommand::Kind::Text)
-                DrawText(cmd);
-            else
-                DrawSprite(cmd);
-        }
+        Record(list);
         // The texts first: this thread renders some of them while the workers make the pictures.
         const bool texts = texts_.WaitForPending();
         if (!sprites_.WaitForPending() && !texts) break;
@@ -264,7 +304,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.AddTo(calls_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
@@ -277,7 +317,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                             : nullptr;
     if (!tile) {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
-        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, nullptr, SDL_BLENDMODE_BLEND);
         return;
     }
     if (color.a == 0) return;  // blends nothing
@@ -297,7 +337,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                            {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
                            alphaOnly);
         }
-    mesh.AddTo(calls_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -355,7 +395,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.AddTo(calls_, r.texture, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND);
     };
     if (outline) draw(*outline, cmd.outlineColor);
     draw(*fill, cmd.color);

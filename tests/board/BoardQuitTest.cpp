@@ -19,7 +19,9 @@ TEST_F(BoardQuit, QuittingMidGameSavesTheBoardAsItStands) {
     DropOnCell(Waiting(1), {3, 3});
     Settle();
     ASSERT_EQ(b.allBlock.size(), 4u);
-    // The landing saved already; without that file, only the quit can write the next one.
+    // The landing saved already (off the frame); without that file, only the quit can write the next
+    // one.
+    GameDataSave::FinishWrites();
     std::filesystem::remove(GameDataSave::FilePath());
     ASSERT_FALSE(GameDataSave::ReadArcadeGame(b.gameModel).has_value());
 

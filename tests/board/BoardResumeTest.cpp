@@ -146,6 +146,7 @@ TEST_F(BoardResume, ABeatenBestIsStoredAtTheLandingThatBeatsIt) {
 TEST_F(BoardResume, TheEndOfAGameRemovesItsSave) {
     MainGameController& b = Load(2);
     PlayTwoPieces();
+    GameDataSave::FinishWrites();  // the landings' saves are written off the frame
     ASSERT_TRUE(std::filesystem::exists(GameDataSave::FilePath()));
     b.ShowGameEnd();
     EXPECT_FALSE(std::filesystem::exists(GameDataSave::FilePath()));

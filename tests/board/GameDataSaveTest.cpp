@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "board/GameDataSave.h"
 #include "engine/Device.h"
@@ -92,6 +93,70 @@ TEST_F(GameDataSaveTest, ClearRemovesTheFileAndAMissingOneStaysMissing) {
     GameDataSave::SaveLevelData({{1, 2, 3}}, 5, {}, GameModel::Ten);
     GameDataSave::DataClear(GameModel::Eight);  // both board sizes share the file
     EXPECT_FALSE(fs::exists(GameDataSave::FilePath()));
+}
+
+// A landing's save is written off the frame; whatever the game does with the file next comes after it.
+TEST_F(GameDataSaveTest, ALandingsSaveOnItsWayNeverLandsAfterWhatFollowsIt) {
+    using engine::files::Durability;
+    auto landing = [](int32_t score) {
+        GameDataSave::SaveLevelData({{1, 0, score % 10}}, score, {}, GameModel::Ten, Durability::Process);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> next;
+        std::optional<int32_t> scoreInTheFile;  // none: no file
+    };
+    const Case cases[] = {
+        {"the game ends", [] { GameDataSave::DataClear(GameModel::Ten); }, std::nullopt},
+        {"the app pauses", [] { GameDataSave::SaveLevelData({}, 7, {}, GameModel::Ten, Durability::Disk); },
+         7},
+        {"another landing", [&] { landing(99); }, 99},
+        {"nothing", [] {}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t score = 1; score <= 30; ++score)
+            landing(score);
+        c.next();
+        const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(GameModel::Ten);
+        EXPECT_EQ(saved ? std::optional<int32_t>(saved->Score) : std::nullopt, c.scoreInTheFile);
+        GameDataSave::DataClear(GameModel::Ten);
+    }
+    EXPECT_EQ(SetAsideCount(), 0u);
+}
+
+// Losing focus, pausing and quitting each save the same game to the disk; only the first writes.
+TEST_F(GameDataSaveTest, AGameAlreadySavedToTheDiskIsNotWrittenAgain) {
+    using engine::files::Durability;
+    auto save = [](int32_t score, Durability durability) {
+        GameDataSave::SaveLevelData({{1, 0, 3}}, score, {}, GameModel::Ten, durability);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        int32_t secondScore;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"the same game again", [] {}, 5, false},
+        {"another score", [] {}, 6, true},
+        {"a landing's save between", [&] { save(9, Durability::Process); }, 5, true},
+        {"the game cleared between", [] { GameDataSave::DataClear(GameModel::Ten); }, 5, true},
+    };
+    const fs::path probe = dir.path() / "first-save";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save(5, Durability::Disk);
+        // A second name for the file as first written: a rewrite puts another file under the save's name.
+        fs::create_hard_link(GameDataSave::FilePath(), probe);
+        c.between();
+        save(c.secondScore, Durability::Disk);
+        EXPECT_EQ(!fs::equivalent(probe, GameDataSave::FilePath()), c.rewritten);
+        const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(GameModel::Ten);
+        EXPECT_EQ(saved ? saved->Score : -1, c.secondScore);
+        fs::remove(probe);
+        GameDataSave::DataClear(GameModel::Ten);
+    }
 }
 
 TEST_F(GameDataSaveTest, WriteWithoutARecordLeavesAnEmptyFileThatHoldsNoGame) {

@@ -1,8 +1,11 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it when the test ends.
+// A fresh folder for one test, removed with everything in it when the test ends (after the game's
+// background writes, so none of them brings it back).
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include "engine/LatestWriter.h"
 
 class TempFolder {
   public:
@@ -13,6 +16,7 @@ class TempFolder {
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
+        engine::files::BackgroundWriter().Finish();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

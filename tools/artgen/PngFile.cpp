@@ -1,11 +1,12 @@
 #include "tools/artgen/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "engine/sdl/StripedPng.h"
 
 namespace artgen {
 
@@ -21,13 +22,11 @@ std::string SavePng(const Image& image, const std::filesystem::path& file) {
         for (int x = 0; x < image.Width() && opaque; ++x)
             opaque = image.At(x, y).a >= 1 - 0.5f / 255;  // rounds to a full 255
     const int channels = opaque ? 3 : 4;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), channels * 8,
-                                       opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
+    const int stride = image.Width() * channels;
+    std::vector<uint8_t> pixels(static_cast<size_t>(stride) * image.Height());
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     for (int y = 0; y < image.Height(); ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        uint8_t* row = pixels.data() + static_cast<ptrdiff_t>(y) * stride;
         for (int x = 0; x < image.Width(); ++x) {
             const Colour& c = image.At(x, y);
             uint8_t* pixel = row + channels * x;
@@ -35,9 +34,17 @@ std::string SavePng(const Image& image, const std::filesystem::path& file) {
             if (!opaque) pixel[3] = byte(c.a);
         }
     }
-    const int result = IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) return "cannot write " + file.string() + ": " + SDL_GetError();
+    // In strips the game decodes side by side: a tall picture in eight, a small one in strips of
+    // kMinStripRows (one strip when it is no taller).
+    constexpr int kStrips = 8, kMinStripRows = 64;
+    const int stripRows = std::max(kMinStripRows, (image.Height() + kStrips - 1) / kStrips);
+    const std::string png = engine::sdl::EncodeStripedPng(pixels.data(), image.Width(), image.Height(),
+                                                          stride, !opaque, stripRows);
+    if (png.empty()) return "cannot encode " + file.string();
+    std::filesystem::remove(file, error);  // a fresh file takes the usual permissions
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (!out.flush()) return "cannot write " + file.string();
     return {};
 }
 

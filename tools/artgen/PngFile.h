@@ -1,6 +1,6 @@
 #pragma once
-// Writes an Image as an 8-bit PNG through SDL_image, creating folders as needed: RGB when every
-// pixel is opaque, RGBA otherwise.
+// Writes an Image as an 8-bit PNG in strips the game decodes side by side (engine/sdl/StripedPng),
+// creating folders as needed: RGB when every pixel is opaque, RGBA otherwise.
 #include <filesystem>
 #include <string>
 

@@ -1,7 +1,7 @@
 # artgen renders the procedural pictures into the build's assets folder; `game_assets` gathers every
 # generated asset (pictures here, sounds from soundgen) so the game can depend on one target.
 find_package(Threads REQUIRED)
-target_link_libraries(artgen PRIVATE PkgConfig::SDL2 Threads::Threads)
+target_link_libraries(artgen PRIVATE bp_sdl Threads::Threads)
 
 set(BP_ART_STAMP ${CMAKE_BINARY_DIR}/artgen.stamp)
 add_custom_command(
