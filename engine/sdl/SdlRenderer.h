@@ -48,6 +48,9 @@ class SdlRenderer {
   private:
     // Whether the first command is an opaque backdrop over the whole canvas.
     bool CoversCanvas(const DrawList& list);
+    // How many commands from the first lie under a later one that covers every pixel of the
+    // canvas opaquely; 0 when none does.
+    size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.
     void DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color);
