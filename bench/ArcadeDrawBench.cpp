@@ -7,16 +7,20 @@
 // The software renderer keeps the layers that did not change since the last frame, so a still frame
 // is cheaper than one in play. The third argument says what changes every frame: nothing (a board
 // waiting for the player), one block of the bottom row appearing and going (the kept layers end just
-// under it), the whole board moving (a shake: nothing can be kept), or a dialog's dimmer fading in over
-// the still board (its alpha changes every frame).
+// under it), a block going a step further down the board each frame (every frame is the first of a change
+// under the kept layers, so they are drawn again from the backdrop up), the whole board moving (a shake:
+// nothing can be kept), or a dialog's dimmer fading in over the still board (its alpha changes every
+// frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/Canvas.h"
+#include "engine/ComposedLayer.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -49,11 +53,12 @@ void Label(GameObject* parent, Vec2 at, const std::string& text, float size) {
     t->outlineWidth(4);
 }
 
-enum Change { kNothing, kOneBlock, kWholeBoard, kDimmerFading };
+enum Change { kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown };
 
 struct ArcadeFrame {
     GameObject* board = nullptr;
     GameObject* firstBlock = nullptr;
+    std::vector<GameObject*> blocks;  // in drawing order
     Image* dimmer = nullptr;
 };
 
@@ -64,17 +69,24 @@ ArcadeFrame BuildArcadeFrame() {
     canvas->AddComponent<Canvas>();
     const std::string theme = "Sprites/Themes/Grass/";
     Sprite("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
-    GameObject* board = Sprite("Board", canvas, {0, 100}, {1000, 1000}, theme + "Board");
-    frame.board = board;
-    // As on the game's board: the empty cells are made first, the blocks placed on them come after.
+    // As on the game's board: the panel, then the grid that holds the empty cells, made first, and the
+    // blocks placed on them after; the shake moves the object holding both.
+    GameObject* view = GameObject::Create("BoardView", canvas);
+    view->rectTransform().anchoredPosition({0, 100});
+    frame.board = view;
+    // The panel and the empty cells are composed into one picture, as the game's board marks them.
+    Sprite("BoardPanel", view, {0, 0}, {1000, 1000}, theme + "Board")->AddComponent<ComposedLayer>();
+    GameObject* board = GameObject::Create("Board", view);
+    board->rectTransform().sizeDelta({940, 940});
     auto cellAt = [](int row, int col) { return Vec2{(col - 4.5f) * 94, (row - 4.5f) * 94}; };
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col)
-            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell");
+            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell")->AddComponent<ComposedLayer>();
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             GameObject* block = Sprite("Block", board, cellAt(row, col), {94, 94}, theme + "Block");
             if (!frame.firstBlock) frame.firstBlock = block;
+            frame.blocks.push_back(block);
             if ((row * 10 + col) % 17 == 0) Sprite("Mark", block, {0, 0}, {60, 60}, theme + "Heart");
         }
     for (int piece = 0; piece < 3; ++piece)
@@ -115,6 +127,13 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
             if (change == kOneBlock) frame.firstBlock->SetActive(tick % 2 == 0);
             if (change == kWholeBoard)
                 frame.board->rectTransform().anchoredPosition({(tick % 2) * 4.0f, 100});
+            if (change == kBlockGoingDown) {
+                // The block hidden last frame comes back and the one drawn before it goes: the frames
+                // part one call earlier each time, under what the cache kept.
+                const size_t n = frame.blocks.size();
+                frame.blocks[(n - tick % n) % n]->SetActive(true);
+                frame.blocks[n - 1 - tick % n]->SetActive(false);
+            }
             if (change == kDimmerFading) {
                 frame.dimmer->gameObject()->SetActive(true);
                 frame.dimmer->color({1, 1, 1, 0.1f + static_cast<float>(tick % 9) * 0.1f});
@@ -124,14 +143,15 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
             drawer.EndFrame();
         }
         state.counters["kept"] = static_cast<double>(drawer.cachedCalls());  // calls of the last frame
+        state.counters["composed"] = static_cast<double>(drawer.composedCount());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
 BENCHMARK(BM_ArcadeFrameDrawSoftware)
     ->ArgNames({"width", "height", "change"})
-    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading}})
-    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading}})
+    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}})
+    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "content/PowerUpContent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ClipPlayer.h"
+#include "engine/ComposedLayer.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -136,10 +137,13 @@ std::unique_ptr<GameObject> BuildSideShadow(const char* name, const char* sprite
     return root;
 }
 
+// An empty board cell. The cells are drawn with the board's panel as one composed picture (see the
+// board scene), so blocks and effects are all that blend over the board in play.
 std::unique_ptr<GameObject> BuildCell() {
     auto root = GameObject::CreateDetached("Wood");
     Picture(root.get(), Sprite(ThemeSprite(ThemeNumber(), "Cell")), {.size = Vec2{kCell, kCell}});
     root->AddComponent<Wood>();
+    root->AddComponent<engine::ComposedLayer>();
     return root;
 }
 

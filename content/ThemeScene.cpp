@@ -20,6 +20,7 @@
 #include "engine/Button.h"
 #include "engine/ButtonShortcut.h"
 #include "engine/Canvas.h"
+#include "engine/ComposedLayer.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -201,8 +202,11 @@ void BuildThemeScene(engine::Scene& /*scene*/, int theme) {
 
     // Everything that shakes after a big clear: the board and the screen around it.
     GameObject* view = Stretched("GameView", canvas);
-    Picture(Make("BoardPanel", view, {0, kBoardY}, {kBoardPanel, kBoardPanel}),
-            "Sprites/Themes/" + themeName + "/Board");
+    // The panel and the empty cells made on the board after it change only with the theme, the board
+    // size and the window: they are composed into one picture that moves with the view.
+    GameObject* panel = Make("BoardPanel", view, {0, kBoardY}, {kBoardPanel, kBoardPanel});
+    Picture(panel, "Sprites/Themes/" + themeName + "/Board");
+    panel->AddComponent<engine::ComposedLayer>();
     const float grid = static_cast<float>(dimensions.levelWidth * dimensions.burloWidth);
     GameObject* boardRect = Make("Board", view, {0, kBoardY}, {grid, grid});
     Stretched("WidgetShadows", view);

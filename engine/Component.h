@@ -27,7 +27,7 @@ class Component : public Object {
 
     // What the drawing walk and hit-testing need to know of a component, read once per object per
     // frame: a tag set by the engine's own drawing components, so the walk needs no type queries.
-    enum class DrawRole : unsigned char { None, Graphic, Canvas, CanvasGroup, Particles };
+    enum class DrawRole : unsigned char { None, Graphic, Canvas, CanvasGroup, Particles, ComposedLayer };
     DrawRole drawRole() const { return drawRole_; }
     bool isActiveAndEnabled() const { return live_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ComposedLayer.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -29,7 +30,7 @@ class LayerCollector {
 
     void VisitRoots(GameObject& holder) {
         for (const auto& root : holder.children())
-            if (root->activeInHierarchy()) Visit(*root, Affine{}, 1, true, 0);
+            if (root->activeInHierarchy()) Visit(*root, Affine{}, {}, 0);
     }
 
   private:
@@ -38,7 +39,14 @@ class LayerCollector {
     // Only called for active objects: the walk descends through active children only. The role
     // tags make each look at the components cheap, so the canvas and the groups are settled first,
     // then the graphics, then the emitters, each in component order.
-    void Visit(GameObject& object, const Affine& parentWorld, float alpha, bool blocks, size_t layer) {
+    // What an object passes down to its children.
+    struct Inherited {
+        float alpha = 1;
+        bool blocks = true;
+        bool composed = false;
+    };
+
+    void Visit(GameObject& object, const Affine& parentWorld, Inherited from, size_t layer) {
         for (const auto& c : object.components()) {
             if (c->drawRole() == Role::Canvas) {
                 const auto* canvas = static_cast<const Canvas*>(c.get());
@@ -47,21 +55,24 @@ class LayerCollector {
                 layer = layers.size() - 1;
             } else if (c->drawRole() == Role::CanvasGroup && c->isActiveAndEnabled()) {
                 const auto* group = static_cast<const CanvasGroup*>(c.get());
-                alpha *= group->alpha();
-                blocks = blocks && group->blocksRaycasts();
+                from.alpha *= group->alpha();
+                from.blocks = from.blocks && group->blocksRaycasts();
+            } else if (c->drawRole() == Role::ComposedLayer && c->isActiveAndEnabled()) {
+                from.composed = true;
             }
         }
         const Affine world = parentWorld * object.rectTransform().LocalMatrix();
         auto& items = layers[layer].items;
         for (const auto& c : object.components())
             if (c->drawRole() == Role::Graphic && c->isActiveAndEnabled())
-                items.push_back({&object, static_cast<Graphic*>(c.get()), nullptr, world, alpha, blocks});
+                items.push_back({&object, static_cast<Graphic*>(c.get()), nullptr, world, from.alpha,
+                                 from.blocks, from.composed});
         for (const auto& c : object.components())
             if (c->drawRole() == Role::Particles && c->isActiveAndEnabled())
-                items.push_back(
-                    {&object, nullptr, static_cast<const ParticleSystem*>(c.get()), world, alpha, blocks});
+                items.push_back({&object, nullptr, static_cast<const ParticleSystem*>(c.get()), world,
+                                 from.alpha, from.blocks, from.composed});
         for (const auto& child : object.children())
-            if (child->activeSelf()) Visit(*child, world, alpha, blocks, layer);
+            if (child->activeSelf()) Visit(*child, world, from, layer);
     }
 };
 
@@ -80,8 +91,17 @@ void DrawList::Walk(World& world, const std::function<void(const DrawItem&)>& vi
             visit(item);
 }
 
+void DrawList::Add(const DrawCommand& cmd, bool composed) {
+    if (composed && !runOpen_) runs_.push_back({commands_.size(), 0});
+    if (composed) ++runs_.back().count;
+    runOpen_ = composed;
+    commands_.push_back(cmd);
+}
+
 void DrawList::Build(World& world) {
     commands_.clear();
+    runs_.clear();
+    runOpen_ = false;
     Walk(world, [&](const DrawItem& item) {
         if (item.groupAlpha <= 0) return;
         if (item.particles) {
@@ -116,7 +136,7 @@ void DrawList::Build(World& world) {
         } else {
             return;  // a bare Graphic only takes touches
         }
-        commands_.push_back(cmd);
+        Add(cmd, item.composed);
     });
     AddFocusRing(world);
 }
@@ -134,7 +154,7 @@ void DrawList::AddFocusRing(World& world) {
         cmd.imageType = sprite->sliced() ? Image::Type::Sliced : Image::Type::Simple;
         cmd.color = Color::White();
         cmd.rect = ring.rect;
-        commands_.push_back(cmd);
+        Add(cmd, false);
         return;
     }
     // No sprite: four bars along the edges.
@@ -145,7 +165,7 @@ void DrawList::AddFocusRing(World& world) {
                            Rect{{r.min.x, r.min.y + w}, {r.min.x + w, r.max.y - w}},
                            Rect{{r.max.x - w, r.min.y + w}, {r.max.x, r.max.y - w}}}) {
         cmd.rect = bar;
-        commands_.push_back(cmd);
+        Add(cmd, false);
     }
 }
 
@@ -162,7 +182,7 @@ void DrawList::AddParticles(const DrawItem& item) {
         cmd.rect = {{-half, -half}, {half, half}};
         cmd.sprite = emitter.settings().sprite;
         cmd.object = item.object;
-        commands_.push_back(cmd);
+        Add(cmd, item.composed);
     }
 }
 

@@ -3,6 +3,7 @@
 // builds it from the object tree (canvases by sort order, then tree order; opacity multiplied down
 // through CanvasGroups; inactive and fully transparent things skipped), so drawing order and
 // hit-testing order come from one place. A backend only turns commands into pixels.
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,13 @@ struct DrawItem {
     Affine world;                // the object's own space to layout space
     float groupAlpha = 1;        // the alpha of every enabled CanvasGroup at or above the object
     bool blocksRaycasts = true;  // false under an enabled CanvasGroup that lets touches through
+    bool composed = false;       // under an enabled ComposedLayer
+};
+
+// Commands [first, first + count) of a list make one composed part (see ComposedLayer).
+struct ComposedRun {
+    size_t first = 0;
+    size_t count = 0;
 };
 
 class DrawList {
@@ -67,12 +75,18 @@ class DrawList {
     // Rebuilds the list from the world's persistent and active scenes.
     void Build(World& world);
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // The composed parts, in drawing order; every command of one comes from a marked subtree, and
+    // a command drawn from anywhere else ends the part before it.
+    const std::vector<ComposedRun>& composedRuns() const { return runs_; }
 
   private:
+    void Add(const DrawCommand& cmd, bool composed);
     void AddParticles(const DrawItem& item);
     void AddFocusRing(World& world);  // last, over everything
 
     std::vector<DrawCommand> commands_;
+    std::vector<ComposedRun> runs_;
+    bool runOpen_ = false;  // the last command added belongs to the last run
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/sdl/DrawCalls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::sdl {
@@ -14,9 +15,16 @@ void DrawCalls::Clear() {
 void DrawCalls::Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
                     const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    calls_.push_back({texture, blend, vertices_.size(), vertices.size(), indices_.size(), indices.size()});
+    calls_.push_back(
+        {texture, blend, vertices_.size(), vertices.size(), indices_.size(), indices.size(), {}, {}});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
+}
+
+void DrawCalls::AddCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& from, SDL_Point to) {
+    if (!texture || from.w <= 0 || from.h <= 0) return;
+    calls_.push_back(
+        {texture, blend, vertices_.size(), 0, indices_.size(), 0, from, {to.x, to.y, from.w, from.h}});
 }
 
 bool DrawCalls::Same(size_t call, const DrawCalls& other) const {
@@ -25,6 +33,7 @@ bool DrawCalls::Same(size_t call, const DrawCalls& other) const {
     if (a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount ||
         a.indexCount != b.indexCount)
         return false;
+    if (a.vertexCount == 0) return SDL_RectEquals(&a.from, &b.from) && SDL_RectEquals(&a.to, &b.to);
     // Bit for bit: SDL_Vertex is floats and bytes without padding, and equal bits draw equal pixels.
     return std::memcmp(&vertices_[a.firstVertex], &other.vertices_[b.firstVertex],
                        a.vertexCount * sizeof(SDL_Vertex)) == 0 &&
@@ -44,9 +53,53 @@ void DrawCalls::Submit(SDL_Renderer* renderer, size_t from, size_t to) const {
     for (size_t i = from; i < to && i < calls_.size(); ++i) {
         const Call& c = calls_[i];
         if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        if (c.vertexCount == 0) {
+            SDL_RenderCopy(renderer, c.texture, &c.from, &c.to);
+            continue;
+        }
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], static_cast<int>(c.vertexCount),
                            &indices_[c.firstIndex], static_cast<int>(c.indexCount));
     }
+}
+
+bool DrawCalls::Bounds(SDL_Rect& out) const {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    auto take = [&](float x0, float y0, float x1, float y1) {
+        left = any ? std::min(left, x0) : x0;
+        top = any ? std::min(top, y0) : y0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    };
+    for (const Call& c : calls_) {
+        if (c.vertexCount == 0) {
+            take(static_cast<float>(c.to.x), static_cast<float>(c.to.y), static_cast<float>(c.to.x + c.to.w),
+                 static_cast<float>(c.to.y + c.to.h));
+            continue;
+        }
+        for (size_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+            const SDL_FPoint p = vertices_[v].position;
+            take(p.x, p.y, p.x, p.y);
+        }
+    }
+    if (!any) return false;
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    out = {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+    return out.w > 0 && out.h > 0;
+}
+
+void DrawCalls::Move(int dx, int dy) {
+    const auto fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+    for (SDL_Vertex& v : vertices_) {
+        v.position.x += fx;
+        v.position.y += fy;
+    }
+    for (Call& c : calls_)
+        if (c.vertexCount == 0) {
+            c.to.x += dx;
+            c.to.y += dy;
+        }
 }
 
 }  // namespace engine::sdl

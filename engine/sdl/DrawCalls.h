@@ -1,9 +1,10 @@
 #pragma once
 // One frame's drawing as the renderer submits it: textured triangles with vertex colours, one call
-// per texture and blend mode, in drawing order. Recording the frame before submitting it lets the
-// renderer compare it with the frame before and keep what did not change (see CanvasCache).
-// Textures are never changed once made, so a call that names the same texture, blend mode and
-// vertices as a call of the previous frame puts the same pixels on screen.
+// per texture and blend mode, and unscaled copies of a texture's rectangle, in drawing order.
+// Recording the frame before submitting it lets the renderer compare it with the frame before and
+// keep what did not change (see CanvasCache). Textures are never changed once made, so a call that
+// names the same texture, blend mode and vertices (or rectangles) as a call of the previous frame
+// puts the same pixels on screen.
 #include <SDL.h>
 
 #include <cstddef>
@@ -17,6 +18,8 @@ class DrawCalls {
     // texture nullptr: plain colour, blended the renderer's way. Indices count from the call's first vertex.
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices);
+    // The texture's pixels in from, copied unscaled to the window at to (same size).
+    void AddCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& from, SDL_Point to);
 
     size_t size() const { return calls_.size(); }
     // How many calls from the start are the same in both frames.
@@ -24,11 +27,19 @@ class DrawCalls {
     // Submits calls [from, to) to the renderer's current target.
     void Submit(SDL_Renderer* renderer, size_t from, size_t to) const;
 
+    // For drawing the calls somewhere else than where they were made (a composed layer's own
+    // texture): the smallest whole-pixel rectangle holding every vertex and copy (false when there
+    // are none), moving every call by whole pixels, and another blend mode for one call.
+    bool Bounds(SDL_Rect& out) const;
+    void Move(int dx, int dy);
+    void Blend(size_t call, SDL_BlendMode blend) { calls_[call].blend = blend; }
+
   private:
     struct Call {
         SDL_Texture* texture;
         SDL_BlendMode blend;
-        size_t firstVertex, vertexCount, firstIndex, indexCount;
+        size_t firstVertex, vertexCount, firstIndex, indexCount;  // no vertices: a copy
+        SDL_Rect from, to;                                        // a copy's rectangles
     };
     bool Same(size_t call, const DrawCalls& other) const;
 

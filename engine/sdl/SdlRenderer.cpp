@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
@@ -88,8 +90,52 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
     : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
-    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer))
+    if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
+        layers_ = std::make_unique<ComposedLayers>(renderer);
+    }
+}
+
+void SdlRenderer::DrawOne(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Text)
+        DrawText(cmd);
+    else
+        DrawSprite(cmd);
+}
+
+void SdlRenderer::Record(const DrawList& list, size_t from) {
+    calls_.Clear();
+    const std::vector<DrawCommand>& commands = list.commands();
+    static const std::vector<ComposedRun> kNoRuns;
+    const std::vector<ComposedRun>& runs = layers_ ? list.composedRuns() : kNoRuns;
+    size_t next = 0;  // the next composed part
+    while (next < runs.size() && runs[next].first < from)
+        ++next;
+    for (size_t i = from; i < commands.size();) {
+        if (next < runs.size() && runs[next].first == i) {
+            const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
+            // A composed picture is kept: its pieces are made at their sizes now, not stretched
+            // from the sizes they had while a size settles, and it waits for pictures on their way.
+            const auto compose = [&](DrawCalls& into) {
+                out_ = &into;
+                sprites_.AtOnce(true);
+                texts_.AtOnce(true);
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+                sprites_.AtOnce(false);
+                texts_.AtOnce(false);
+                out_ = &calls_;
+                return !sprites_.pending();
+            };
+            if (!layers_->Draw(next, pieces, compose, calls_))
+                for (const DrawCommand& piece : pieces)
+                    DrawOne(piece);
+            i += pieces.size();
+            ++next;
+            continue;
+        }
+        DrawOne(commands[i++]);
+    }
 }
 
 bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
@@ -100,15 +146,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     const SDL_Rect canvas{left, top,
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
-    // Pictures not made yet are started on the workers as the frame asks for them and come back
-    // "pending": the frame then waits for all of them at once and records again. A picture's file
-    // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
-    auto record = [this](const DrawCommand& cmd) {
-        if (cmd.kind == DrawCommand::Kind::Text)
-            DrawText(cmd);
-        else
-            DrawSprite(cmd);
-    };
+    if (layers_) layers_->BeginFrame();
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
     // cannot be seen: its pictures are started but not waited for, and nothing of it is drawn. The
     // frame that first shows a new scene under the curtain then makes none of its pictures; they
@@ -119,15 +157,16 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     const size_t hidden = HiddenUnderCover(list, canvas);
     for (int round = 0; hidden > 0; ++round) {
         for (size_t i = 0; i < hidden; ++i)
-            record(list.commands()[i]);
+            DrawOne(list.commands()[i]);
         calls_.Clear();
         if (!sprites_.WaitForLoads() || round == kMaxRounds) break;
     }
     sprites_.ForgetPending();
+    // Pictures not made yet are started on the workers as the frame asks for them and come back
+    // "pending": the frame then waits for all of them at once and records again. A picture's file
+    // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
-        calls_.Clear();
-        for (size_t i = hidden; i < list.commands().size(); ++i)
-            record(list.commands()[i]);
+        Record(list, hidden);
         if (!sprites_.WaitForPending()) break;
         if (round == kMaxRounds) {
             // Never seen: every round finishes what the one before started. Drawn as it stands.
@@ -313,7 +352,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.AddTo(calls_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
@@ -326,7 +365,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                             : nullptr;
     if (!tile) {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
-        mesh.AddTo(calls_, nullptr, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, nullptr, SDL_BLENDMODE_BLEND);
         return;
     }
     if (color.a == 0) return;  // blends nothing
@@ -346,7 +385,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                            {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
                            alphaOnly);
         }
-    mesh.AddTo(calls_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -396,7 +435,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.AddTo(calls_, r.texture, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND);
     };
     if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
         request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));

@@ -4,12 +4,14 @@
 // tint and alpha in one path; sliced sprites are nine quads, filled ones a cropped quad. Layout
 // units map to window pixels through Screen, so the canvas is letterboxed: the window is cleared
 // to dark wood and drawing is clipped to the canvas. A frame is recorded as draw calls first, so on
-// the software renderer the layers that did not change since the last frame come from CanvasCache.
+// the software renderer the layers that did not change since the last frame come from CanvasCache,
+// and the composed parts of the list (a board's panel and cells) from ComposedLayers.
 #include <memory>
 
 #include "engine/RectTransform.h"
 
 #include "engine/sdl/CanvasCache.h"
+#include "engine/sdl/ComposedLayers.h"
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/SolidTiles.h"
 #include "engine/sdl/SpriteTextures.h"
@@ -37,6 +39,9 @@ class SdlRenderer {
     bool Draw(const DrawList& list, bool redraw = false);
     // Calls of the last drawn frame kept in the canvas cache (0 where there is none).
     size_t cachedCalls() const { return canvasCache_ ? canvasCache_->keptCalls() : 0; }
+    // How many times a composed part of the list has been drawn into a picture of its own (0 where
+    // parts are drawn piece by piece: renderers that blend on the GPU).
+    size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
     // Frees cached textures that were not drawn lately; once per frame.
     void EndFrame();
 
@@ -51,6 +56,9 @@ class SdlRenderer {
     // How many commands from the first lie under a later one that covers every pixel of the
     // canvas opaquely; 0 when none does.
     size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
+    // One round of making the frame's calls from the command `from` on, composed parts included.
+    void Record(const DrawList& list, size_t from);
+    void DrawOne(const DrawCommand& cmd);  // a sprite or a text
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.
     void DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color);
@@ -62,7 +70,9 @@ class SdlRenderer {
     SolidTiles solids_;
     // The frame being drawn and the one before, which the cache compares it with.
     DrawCalls calls_, previousCalls_;
+    DrawCalls* out_ = &calls_;  // where commands become calls: the frame, or a part being composed
     std::unique_ptr<CanvasCache> canvasCache_;  // software renderer only
+    std::unique_ptr<ComposedLayers> layers_;    // with the canvas cache
     SDL_Rect drawnCanvas_{}, drawnWindow_{};    // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
 };

@@ -81,17 +81,25 @@ class SpriteTextures {
     // Lets what was asked for since the last wait go on without waiting for it.
     void ForgetPending();
 
-    void EndFrame();  // frees rasterisations that have not been drawn for a while
+    // Frees pictures that have not been drawn for a while, and PNG pixels no new size was made of.
+    void EndFrame();
     // Whether pictures are made at the exact size asked (the software renderer).
     bool exactSizes() const { return exactSizes_; }
     size_t textureCount() const { return pictures_.size(); }
+    // Bytes of PNG pixels held to make pictures of at new sizes.
+    size_t sourceBytes() const;
+    // While on, every picture asked is made at its size at once, without waiting for the size to
+    // settle: for pictures drawn once and kept (a composed layer), never for every frame.
+    void AtOnce(bool on) { atOnce_ = on; }
 
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
     static constexpr int kKeepFrames = 300;
-    // PNGs of at least this many pixels keep no pixels of their own once a copy of the size drawn
-    // is made: they are decoded again should another size be needed.
-    static constexpr int kLetGoPixels = 1 << 20;
+    // PNGs of at least this many pixels (a backdrop, a board) keep no pixels of their own once a
+    // copy of the size drawn is made: they are decoded again should another size be needed. Smaller
+    // ones keep theirs while they are made at new sizes (a piece lifted, a dialog popping in), and
+    // let go of them kKeepFrames frames after the last.
+    static constexpr int kLetGoPixels = 1 << 19;
     // Frames after one rasterisation of a picture before the next at another size.
     static constexpr int kSettleFrames = 6;
 
@@ -108,6 +116,7 @@ class SpriteTextures {
         bool opaque = false;
         std::optional<unsigned> flat;   // the colour of an SVG that is one flat colour all over
         int lastMade = -kSettleFrames;  // frame of the last rasterisation at a new size
+        int pixelsUsed = 0;             // frame its pixels were loaded or last made a picture
     };
     struct Making {
         std::shared_future<MadePicture> made;
@@ -140,6 +149,7 @@ class SpriteTextures {
     std::vector<std::shared_future<PictureSource>> waitingLoads_;
     std::vector<std::shared_future<MadePicture>> waitingMakes_;
     int frame_ = 0;
+    bool atOnce_ = false;
 };
 
 }  // namespace engine::sdl

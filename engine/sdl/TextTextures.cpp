@@ -85,7 +85,7 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     Entry& entry = it->second;
     entry.lastUsed = frame_;
     if (!fresh) return entry.rendered.texture ? &entry.rendered : nullptr;
-    if (frame_ != renderings.lastMade && frame_ - renderings.lastMade < kSettleFrames) {
+    if (!atOnce_ && frame_ != renderings.lastMade && frame_ - renderings.lastMade < kSettleFrames) {
         renderings.bySize.erase(it);  // not made yet: asked again once the text has settled
         return Nearest(renderings, r.pixelSize, frame_);
     }

@@ -51,6 +51,9 @@ class TextTextures {
 
     const Rendered* Get(const Request& request);  // nullptr when nothing can be drawn
     void EndFrame();
+    // While on, every text asked is rendered at its size at once, without waiting for the size to
+    // settle: for texts drawn once and kept (a composed layer), never for every frame.
+    void AtOnce(bool on) { atOnce_ = on; }
 
     static constexpr int kKeepFrames = 180;
     static constexpr int kMaxPixelSize = 512;
@@ -88,6 +91,7 @@ class TextTextures {
     std::map<std::tuple<int, int, int>, Font> fonts_;  // by style, size and outline
     std::map<Look, Renderings> renderings_;
     int frame_ = 0;
+    bool atOnce_ = false;
 };
 
 }  // namespace engine::sdl

@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/support/SoftwareTarget.h"
 
 using namespace engine;
 
@@ -29,33 +29,9 @@ namespace {
 
 constexpr int kWidth = 360, kHeight = 640;
 
-// A software renderer drawing into a surface of its own.
-struct Target {
-    explicit Target(Uint32 format)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    // The pixels' channels; a layout without alpha has a padding byte that nothing shows.
-    std::vector<Uint32> Pixels() {
-        SDL_RenderFlush(renderer);
-        const SDL_PixelFormat* f = surface->format;
-        const Uint32 shown = f->Rmask | f->Gmask | f->Bmask | f->Amask;
-        std::vector<Uint32> pixels;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                              static_cast<size_t>(y) * surface->pitch);
-            for (int x = 0; x < surface->w; ++x)
-                pixels.push_back(row[x] & shown);
-        }
-        return pixels;
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
+// A software renderer drawing into a surface of its own, in the layout under test.
+struct Target : testsupport::SoftwareTarget {
+    explicit Target(Uint32 format) : SoftwareTarget(kWidth, kHeight, format) {}
 };
 
 struct Frame {

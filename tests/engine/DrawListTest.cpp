@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/CanvasGroup.h"
+#include "engine/ComposedLayer.h"
 #include "engine/DrawList.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
@@ -166,5 +169,77 @@ TEST_F(DrawListTest, ParticlesComeAfterTheirObjectsGraphicAndBeforeItsChildren) 
     EXPECT_NE(list.commands()[0].graphic, nullptr);
     EXPECT_EQ(list.commands()[1].graphic, nullptr);  // a particle
 }
+
+// The composed parts as the names of their commands, in drawing order.
+struct RunCase {
+    std::string name;
+    std::function<void(GameObject* canvas)> build;
+    std::vector<std::vector<std::string>> runs;
+};
+
+class ComposedRunTest : public DrawListTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(ComposedRunTest, MarkedSubtreesNextToEachOtherMakeOnePart) {
+    GetParam().build(canvas);
+    list.Build(world);
+    std::vector<std::vector<std::string>> runs;
+    for (const ComposedRun& run : list.composedRuns()) {
+        runs.emplace_back();
+        for (size_t i = run.first; i < run.first + run.count; ++i)
+            runs.back().push_back(list.commands()[i].object->name());
+    }
+    EXPECT_EQ(runs, GetParam().runs);
+}
+
+GameObject* Marked(const std::string& name, GameObject* parent) {
+    GameObject* o = MakeImage(name, parent, {0, 0});
+    o->AddComponent<ComposedLayer>();
+    return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComposedRunTest,
+    ::testing::Values(RunCase{"a panel with its children, then cells under another object",
+                              [](GameObject* c) {
+                                  MakeImage("Backdrop", c, {0, 0});
+                                  MakeImage("Grain", Marked("Panel", c), {0, 0});
+                                  GameObject* board = GameObject::Create("Board", c);  // draws nothing itself
+                                  Marked("Cell1", board);
+                                  Marked("Cell2", board);
+                                  MakeImage("Block", board, {0, 0});
+                              },
+                              {{"Panel", "Grain", "Cell1", "Cell2"}}},
+                      RunCase{"a graphic drawn between them parts them",
+                              [](GameObject* c) {
+                                  Marked("A", c);
+                                  MakeImage("Between", c, {0, 0});
+                                  Marked("B", c);
+                              },
+                              {{"A"}, {"B"}}},
+                      RunCase{"a graphic drawing nothing does not",
+                              [](GameObject* c) {
+                                  Marked("A", c);
+                                  MakeImage("Clear", c, {0, 0})->GetComponent<Image>()->alpha(0);
+                                  Marked("B", c);
+                              },
+                              {{"A", "B"}}},
+                      RunCase{"a switched-off mark composes nothing",
+                              [](GameObject* c) {
+                                  Marked("A", c)->GetComponent<ComposedLayer>()->enabled(false);
+                              },
+                              {}},
+                      RunCase{"a higher layer drawn later is not part of it",
+                              [](GameObject* c) {
+                                  Marked("A", c);
+                                  Marked("OnTop", MakeCanvas("Dialog", 5, c));
+                                  MakeImage("B", c, {0, 0});
+                              },
+                              {{"A"}, {"OnTop"}}}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : info.param.name)
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 }  // namespace

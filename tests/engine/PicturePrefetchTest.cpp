@@ -351,4 +351,67 @@ TEST_F(PicturePrefetchTest, OnlyAPictureTheCacheHoldsNothingOfNeedsDecoding) {
     }
 }
 
+// What a scene drew is let go a while after the scene has gone (its pictures and the PNG pixels
+// they were made of), and made again from the file when it comes back: exactly the same pixels.
+TEST_F(PicturePrefetchTest, APictureLetGoAfterItsSceneLeftComesBackIdentical) {
+    const PictureCase cases[] = {
+        {"Sprites/Home/Background", {720, 1280}},   {"Sprites/Themes/Grass/Board", {667, 667}},
+        {"Sprites/Themes/Grass/Block", {150, 150}}, {"Sprites/Themes/Grass/Block", {128, 128}},  // own size
+        {"Sprites/Icons/Coin", {57, 57}},
+    };
+    Target target(720, 1280);
+    sdl::PictureDecoder decoder(2);
+    sdl::SpriteTextures sprites(target.renderer, &decoder);
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " at " + std::to_string(c.size.x));
+        const Sprite* sprite = Resources::LoadSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        const sdl::SpriteTextures::Picture* first = Finished(sprites, *sprite, c.size);
+        ASSERT_NE(first, nullptr);
+        target.Copy(*first);
+        SDL_Surface* before = SDL_DuplicateSurface(target.surface);
+        for (int frame = 0; frame <= sdl::SpriteTextures::kKeepFrames; ++frame)
+            sprites.EndFrame();  // frames of another scene, which draws none of it
+        EXPECT_EQ(sprites.textureCount(), 0u);
+        EXPECT_EQ(sprites.sourceBytes(), 0u);
+        if (sprite->file.extension() == ".png") {
+            EXPECT_TRUE(sprites.WouldDecode(sprite->file));
+        }
+        const sdl::SpriteTextures::Picture* again = Finished(sprites, *sprite, c.size);
+        ASSERT_NE(again, nullptr);
+        target.Copy(*again);
+        EXPECT_TRUE(SamePixels(before, target.surface));
+        SDL_FreeSurface(before);
+    }
+}
+
+// Letting a PNG's pixels go never takes the pictures made of them: a picture drawn every frame keeps
+// its texture, and the frame that first asks for a new size still has the old one to draw.
+TEST_F(PicturePrefetchTest, APictureDrawnEveryFrameOutlivesThePixelsItWasMadeOf) {
+    Target target(64, 64);
+    sdl::PictureDecoder decoder(2);
+    sdl::SpriteTextures sprites(target.renderer, &decoder);
+    const Sprite* block = Resources::LoadSprite("Sprites/Themes/Grass/Block");
+    ASSERT_NE(block, nullptr);
+    const sdl::SpriteTextures::Picture* drawn = Finished(sprites, *block, {40, 40});
+    ASSERT_NE(drawn, nullptr);
+    SDL_Texture* texture = drawn->texture;
+    EXPECT_GT(sprites.sourceBytes(), 0u) << "kept while it may be made at other sizes";
+    for (int frame = 0; frame <= sdl::SpriteTextures::kKeepFrames + 1; ++frame) {
+        const sdl::SpriteTextures::Picture* picture = sprites.Get(*block, {40, 40});
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->texture, texture) << "frame " << frame;
+        sprites.EndFrame();
+    }
+    EXPECT_EQ(sprites.sourceBytes(), 0u) << "no new size for a while: its pixels went";
+    EXPECT_FALSE(sprites.WouldDecode(block->file)) << "its picture is held";
+
+    const sdl::SpriteTextures::Picture* grown = Finished(sprites, *block, {44, 44});  // lifted
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->width, 44);
+    const sdl::SpriteTextures::Picture* previous = sprites.Get(*block, {40, 40});
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->texture, texture);
+}
+
 }  // namespace
