@@ -126,8 +126,8 @@ std::optional<unsigned> SpriteTextures::FlatColor(const Sprite& sprite) {
 bool SpriteTextures::WouldDecode(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (auto source = sources_.find(name);
-        source != sources_.end() &&
-        (source->second.pixels || source->second.failed || source->second.loading.valid()))
+        source != sources_.end() && (source->second.pixels || source->second.text || source->second.failed ||
+                                     source->second.loading.valid()))
         return false;
     if (pictures_.count(name) > 0 || making_.count(name) > 0) return false;
     const std::string sized = name + "@";  // the keys of its scaled copies
@@ -154,6 +154,8 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     if (making_.count(key) > 0) return Adopt(key);
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
     if (!atOnce_ && frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
+        // The nearest may be one still being made (started under the curtain): it is waited for.
+        if (!AdoptEveryMakingOf(sprite.file.string())) return nullptr;
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
     if (!source.svg && !source.pixels) {  // let go after its last scaling: decoded again first
@@ -208,6 +210,17 @@ const SpriteTextures::Picture* SpriteTextures::Adopt(const std::string& key) {
     return picture;
 }
 
+bool SpriteTextures::AdoptEveryMakingOf(const std::string& file) {
+    std::vector<std::string> keys;
+    const std::string sized = file + "@";
+    for (const auto& [key, making] : making_)
+        if (key == file || key.starts_with(sized)) keys.push_back(key);
+    bool all = true;
+    for (const std::string& key : keys)
+        if (!Adopt(key) && making_.count(key) > 0) all = false;
+    return all;
+}
+
 bool SpriteTextures::WaitForPending() {
     if (!pending()) return false;
     for (const auto& load : waitingLoads_)
@@ -217,6 +230,19 @@ bool SpriteTextures::WaitForPending() {
     waitingLoads_.clear();
     waitingMakes_.clear();
     return true;
+}
+
+bool SpriteTextures::WaitForLoads() {
+    if (waitingLoads_.empty()) return false;
+    for (const auto& load : waitingLoads_)
+        load.wait();
+    waitingLoads_.clear();
+    return true;
+}
+
+void SpriteTextures::ForgetPending() {
+    waitingLoads_.clear();
+    waitingMakes_.clear();
 }
 
 size_t SpriteTextures::sourceBytes() const {

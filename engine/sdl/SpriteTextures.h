@@ -62,8 +62,8 @@ class SpriteTextures {
     // which is drawn as a filled rectangle rather than a stretched and blended picture; nullopt for
     // every other picture. Colours are straight 0xAARRGGBB.
     std::optional<unsigned> FlatColor(const Sprite& sprite);
-    // Whether drawing this PNG would decode it: neither its pixels nor any picture made of it are
-    // held or on their way.
+    // Whether drawing this picture would load its file: neither its source (a PNG's pixels, an
+    // SVG's text) nor any picture made of it are held or on their way.
     bool WouldDecode(const std::filesystem::path& file) const;
     // Starts loading the picture's file (decoding a PNG, reading an SVG), as its first draw would.
     void Prepare(const Sprite& sprite) { SourceOf(sprite); }
@@ -76,6 +76,10 @@ class SpriteTextures {
     // Waits until everything asked for since the last wait is loaded and made; asked again, it is
     // then there. False when nothing was pending.
     bool WaitForPending();
+    // Waits only for the files asked for since the last wait to load; false when none was loading.
+    bool WaitForLoads();
+    // Lets what was asked for since the last wait go on without waiting for it.
+    void ForgetPending();
 
     // Frees pictures that have not been drawn for a while, and PNG pixels no new size was made of.
     void EndFrame();
@@ -129,6 +133,8 @@ class SpriteTextures {
     void Resolve(Source& source, const Sprite& sprite);
     // The picture under key once its making has finished; nullptr (pending) before.
     const Picture* Adopt(const std::string& key);
+    // Adopts every picture of the file whose making has finished; false while one is still on its way.
+    bool AdoptEveryMakingOf(const std::string& file);
     // The rasterisation of the file closest to the size, for drawing stretched; nullptr when none.
     const Picture* Nearest(const std::string& file, int width, int height);
     const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable, bool opaque);

@@ -211,6 +211,80 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
+// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and
+// its pictures are made without the frame waiting for them; once the curtain lifts, the scene is
+// exactly the scene drawn on the spot.
+TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaitingForThem) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+    struct Shown {
+        const char* sprite;
+        Vec2 size;
+    };
+    std::vector<const Sprite*> shown;
+    for (const Shown& picture :
+         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
+          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}}) {
+        GameObject* object = GameObject::Create("Picture", canvas);
+        object->rectTransform().sizeDelta(picture.size);
+        shown.push_back(Resources::LoadSprite(picture.sprite));
+        object->AddComponent<Image>()->sprite(shown.back());
+    }
+    GameObject* curtain = GameObject::Create("Curtain", canvas);
+    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
+    world.Step(World::kFrameSeconds);
+    DrawList list;
+    list.Build(world);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(1);
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    for (const Sprite* sprite : shown)
+        renderer.sprites().Prepare(*sprite);
+    renderer.sprites().WaitForLoads();
+    Gate gate;
+    gate.Hold(decoder);  // nothing is made while the curtain is up
+    std::mutex mutex;
+    std::condition_variable drawnOnce;
+    bool returned = false, forced = false;
+    std::thread watchdog([&] {  // opens the gate only should the frame wait after all
+        std::unique_lock lock(mutex);
+        if (!drawnOnce.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) {
+            forced = true;
+            gate.Open();
+        }
+    });
+    renderer.Draw(list);
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+    }
+    drawnOnce.notify_all();
+    watchdog.join();
+    EXPECT_FALSE(forced) << "the frame under the curtain waited for the pictures it hides";
+    SDL_RenderFlush(drawn.renderer);
+    Target onlyTheCurtain(kWidth, kHeight);
+    SDL_SetRenderDrawColor(onlyTheCurtain.renderer, 0x1c, 0x12, 0x0b, 0xff);
+    SDL_RenderClear(onlyTheCurtain.renderer);
+    SDL_RenderFlush(onlyTheCurtain.renderer);
+    EXPECT_TRUE(SamePixels(onlyTheCurtain.surface, drawn.surface));
+
+    gate.Open();
+    curtain->SetActive(false);
+    list.Build(world);
+    renderer.Draw(list);
+    SDL_RenderFlush(drawn.renderer);
+    Target reference(kWidth, kHeight);
+    sdl::SdlRenderer(reference.renderer).Draw(list);
+    SDL_RenderFlush(reference.renderer);
+    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+}
+
 TEST_F(PicturePrefetchTest, AFileAskedForAgainIsLoadedAgainWithTheSamePixels) {
     const Sprite* backdrop = Resources::LoadSprite("Sprites/Themes/Sand/Background");
     ASSERT_NE(backdrop, nullptr);
