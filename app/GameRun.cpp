@@ -139,6 +139,21 @@ std::vector<std::filesystem::path> BackdropFile(std::string_view scene) {
     return {};
 }
 
+// The pictures a scene on its way decodes longest: its backdrop and the pictures beside it (a
+// theme's board, blocks and cells).
+std::vector<std::filesystem::path> PicturesAhead(std::string_view scene) {
+    std::vector<std::filesystem::path> files = BackdropFile(scene);
+    const std::string backdrop = content::BackdropOf(scene);
+    for (const std::string& path :
+         engine::Resources::SpritePathsUnder(backdrop.substr(0, backdrop.rfind('/')))) {
+        const engine::Sprite* sprite = engine::Resources::LoadSprite(path);
+        if (sprite && sprite->file.extension() == ".png" &&
+            std::find(files.begin(), files.end(), sprite->file) == files.end())
+            files.push_back(sprite->file);
+    }
+    return files;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, const char* argv0) {
@@ -169,10 +184,11 @@ int RunGame(const RunOptions& options, const char* argv0) {
     engine::World world;
     content::RegisterContent();
     testsupport::RegisterStateDumps();
-    // A scene's backdrop decodes while the curtain closes over the scene before it.
+    // A scene's backdrop and the pictures beside it decode while the curtain closes over the scene
+    // before it.
     if (sdl)
         engine::SceneManager::AddSceneAnnouncedListener(
-            [&sdl](std::string_view next) { sdl->PrefetchAhead(BackdropFile(next)); });
+            [&sdl](std::string_view next) { sdl->PrefetchAhead(PicturesAhead(next)); });
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

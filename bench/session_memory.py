@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Peak memory of the 70 s session against the floor, both measured in the same run.
 
     bench/session_memory.py [--runs N] [--build build/release] [--session bench/sessions/play70.txt]
@@ -53,7 +53,7 @@ def main():
         print(f"run {run}: game {game_mb:.1f} MB, floor {floor_mb:.1f} MB, "
               f"above the floor {game_mb - floor_mb:+.1f} MB; "
               f"frames {frames.group(1) if frames else '?'}; "
-              f"{problems.group(1) if problems else '?'} script problems", flush=True)
+              f"{problems.group(1) if problems else 0} script problems", flush=True)
     game_mb, floor_mb = statistics.median(games), statistics.median(floors)
     print(f"median: game {game_mb:.1f} MB, floor {floor_mb:.1f} MB, above the floor "
           f"{game_mb - floor_mb:+.1f} MB ({os.getloadavg()[0]:.1f} load)")

@@ -100,6 +100,15 @@ void CheckBoard(const LevelData& data, FieldReader& read) {
             return read.Fail("line " + std::to_string(line) + " is full");
 }
 
+// The save this run last wrote to the disk itself (Durability::Disk), while nothing else has been done
+// to the file since. Losing focus, pausing and quitting come one after another with the same game;
+// writing and flushing the same bytes again would add nothing.
+struct SavedToDisk {
+    std::filesystem::path file;
+    std::string text;
+};
+std::optional<SavedToDisk> savedToDisk;
+
 // Compact JSON text, as the JSON library dumps it, for records whose keys need no escaping.
 class RecordText {
   public:
@@ -257,14 +266,22 @@ void GameDataSave::SaveLevelData(std::vector<BlockData> allBlock, int32_t score,
 void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability durability) {
     std::string text = levelData ? ToJson(*levelData) : std::string();
     levelData.reset();
+    const std::filesystem::path file = FilePath();
     auto& writer = engine::files::BackgroundWriter();
     if (durability == engine::files::Durability::Process) {
-        writer.Write(FilePath(), std::move(text));
+        savedToDisk.reset();
+        writer.Write(file, std::move(text));
         return;
     }
+    // Nothing was handed to the writer since that save (that would have forgotten it).
+    if (savedToDisk && savedToDisk->file == file && savedToDisk->text == text) return;
     writer.Finish();  // an earlier save still on its way must not land after this one
-    if (!engine::files::WriteAtomic(FilePath(), text, durability))
+    savedToDisk.reset();
+    if (!engine::files::WriteAtomic(file, text, durability)) {
         engine::Log::Error("the arcade game could not be saved");
+        return;
+    }
+    savedToDisk = SavedToDisk{file, std::move(text)};
 }
 
 void GameDataSave::FinishWrites() {
@@ -274,6 +291,7 @@ void GameDataSave::FinishWrites() {
 void GameDataSave::DataClear(GameModel /*model*/) {
     engine::Log::Info("delete data");
     FinishWrites();
+    savedToDisk.reset();
     // Removed rather than emptied: an empty file would look like a save that lost its contents.
     std::error_code ec;
     if (std::filesystem::remove(FilePath(), ec) || !ec) return;
@@ -298,6 +316,7 @@ std::optional<LevelData> GameDataSave::ReadArcadeGame(GameModel model) {
     }
     std::optional<LevelData> data = text ? FromJson(*text, problem) : std::nullopt;
     if (!data) {
+        savedToDisk.reset();
         const auto aside = engine::files::SetAside(file);
         engine::Log::Error("the saved game " + file.string() + " is unusable (" + problem + "); " +
                            (aside ? "kept as " + aside->string() : std::string("left in place")) +

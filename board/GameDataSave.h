@@ -10,7 +10,9 @@
 // atomic file write, so a crash mid-write leaves the previous save whole. A landing's save is written
 // by the background writer (files::LatestWriter), so the frame never waits for the disk, and does not
 // wait for the disk either (a kill still leaves a whole file; see files::Durability); the saves made
-// as the app pauses, loses focus or quits are written at once and reach the disk before they return.
+// as the app pauses, loses focus or quits are written at once and reach the disk before they return
+// (one that would write again what the last of them wrote, with nothing done to the file since, has
+// nothing to do).
 // Reading or removing the file first lets a save still on its way finish. The reader trusts nothing
 // in the file: a save that does not describe a game this board could be in is set aside, never
 // played and never silently overwritten.

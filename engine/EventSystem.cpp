@@ -77,6 +77,8 @@ Vec2 EventSystem::PointerPosition(int pointerId) const {
 
 void EventSystem::ProcessFrame() {
     backPressed_ = false;
+    // Most frames bring none; taking the queue over allocates a new one, so it is left alone then.
+    if (queue_.empty()) return;
     // Events that handlers queue wait for the next frame.
     std::deque<InputEvent> events = std::move(queue_);
     queue_.clear();

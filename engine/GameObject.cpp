@@ -62,6 +62,7 @@ void Lifecycle::Refresh(GameObject& object) {
         // A callback destroyed the object or changed its state; its own refresh did the rest.
         if (!self || object.activeInHierarchy_ != active) return;
     }
+    if (object.children_.empty()) return;
     std::vector<Ref<GameObject>> children(object.children_.begin(), object.children_.end());
     for (auto& child : children)
         if (GameObject* c = child.Get(); c && c->parent_ == &object) Refresh(*c);
@@ -144,6 +145,7 @@ std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::
         CollectLive(s.persistent->holder(), *s.liveComponents);
         CollectLive(s.active->holder(), *s.liveComponents);
         s.liveComponentsStale = false;
+        s.liveComponentsStarted = false;
     }
     return s.liveComponents;
 }

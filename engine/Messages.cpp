@@ -15,6 +15,8 @@ size_t Messages::PendingCount() {
 }
 
 void DeliverMessages(World::State& state) {
+    // Most frames bring none; an empty deque still allocates, so it is not made for them.
+    if (state.messages.empty()) return;
     // Messages posted while delivering wait for the next frame.
     std::deque<World::State::Message> batch;
     batch.swap(state.messages);

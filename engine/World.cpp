@@ -114,8 +114,13 @@ void World::Step(float realSeconds) {
         const std::vector<Component*>& live = *kept;
 
         s.phase = FramePhase::Update;
-        for (Component* c : live)
-            if (c->isActiveAndEnabled() && !Lifecycle::Started(*c)) Lifecycle::CallStart(*c);
+        // A list that a frame has already walked for Start, with nothing changed since, holds only
+        // started components (each is live, so that walk started it).
+        if (!s.liveComponentsStarted) {
+            for (Component* c : live)
+                if (c->isActiveAndEnabled() && !Lifecycle::Started(*c)) Lifecycle::CallStart(*c);
+            s.liveComponentsStarted = !s.liveComponentsStale;
+        }
         for (Component* c : live)
             if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) Lifecycle::CallUpdate(*c);
 

@@ -82,6 +82,8 @@ struct World::State {
     // Lifecycle::LiveComponents: the last walk's list, and whether the tree changed since.
     std::shared_ptr<std::vector<Component*>> liveComponents;
     bool liveComponentsStale = true;
+    // Every component of that list has started: a frame walked it for Start and nothing changed.
+    bool liveComponentsStarted = false;
 
     // Messages to named objects.
     struct Message {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "board/AllTextManager.h"
-#include "testsupport/BoardInvariants.h"
 #include "board/BurloWidget.h"
 #include "board/LineClearing.h"
 #include "board/MainGameController.h"
@@ -51,13 +50,14 @@ int32_t Holes(const BoardGrid& grid) {
 std::optional<Move> ChooseMove(const MainGameController& board) {
     std::optional<Move> best;
     std::vector<CellCoord> covered;
+    BoardGrid after = board.grid;  // each candidate's board, assigned afresh: it keeps its storage
     for (size_t w = 0; w < board.widgets.size(); ++w) {
         const BurloWidget* widget = board.widgets[w].Get();
         if (!widget || !widget->config) continue;
         for (size_t i = 0; i < board.grid.CellCount(); ++i) {
             const CellCoord anchor = board.grid.CellAt(i);
             if (!CanCombine(board.grid, {}, *widget->config, anchor, &covered)) continue;
-            BoardGrid after = board.grid;
+            after = board.grid;
             CommitPlacement(after, covered);
             int32_t contact = 0;
             for (const CellCoord c : covered) {

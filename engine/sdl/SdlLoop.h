@@ -39,7 +39,7 @@ class SdlLoop {
     void Prefetch(const std::vector<std::filesystem::path>& files);
     // Starts loading the pictures the world shows now, while Open brings up the video.
     void Prefetch(World& world);
-    // Starts decoding these PNG files for a scene on its way, those the window does not hold already.
+    // Starts loading these picture files for a scene on its way, those the window does not hold already.
     void PrefetchAhead(const std::vector<std::filesystem::path>& files);
     // Starts SDL's video and opens the window; false (logged) when there is no video at all.
     bool Open();

@@ -89,7 +89,7 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer, decoder), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
@@ -104,17 +104,20 @@ void SdlRenderer::DrawOne(const DrawCommand& cmd) {
         DrawSprite(cmd);
 }
 
-void SdlRenderer::Record(const DrawList& list) {
+void SdlRenderer::Record(const DrawList& list, size_t from) {
     calls_.Clear();
     const std::vector<DrawCommand>& commands = list.commands();
     static const std::vector<ComposedRun> kNoRuns;
     const std::vector<ComposedRun>& runs = layers_ ? list.composedRuns() : kNoRuns;
     size_t next = 0;  // the next composed part
-    for (size_t i = 0; i < commands.size();) {
+    while (next < runs.size() && runs[next].first < from)
+        ++next;
+    for (size_t i = from; i < commands.size();) {
         if (next < runs.size() && runs[next].first == i) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
-            // from the sizes they had while a size settles, and it waits for pictures on their way.
+            // from the sizes they had while a size settles, and it waits for pictures and texts on
+            // their way.
             const auto compose = [&](DrawCalls& into) {
                 out_ = &into;
                 sprites_.AtOnce(true);
@@ -124,7 +127,7 @@ void SdlRenderer::Record(const DrawList& list) {
                 sprites_.AtOnce(false);
                 texts_.AtOnce(false);
                 out_ = &calls_;
-                return !sprites_.pending();
+                return !sprites_.pending() && !texts_.pending();
             };
             if (!layers_->Draw(next, pieces, compose, calls_))
                 for (const DrawCommand& piece : pieces)
@@ -146,12 +149,29 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     if (layers_) layers_->BeginFrame();
+    // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
+    // cannot be seen: its pictures are started but not waited for, and nothing of it is drawn. The
+    // frame that first shows a new scene under the curtain then makes none of its pictures; they
+    // are made on the workers while the curtain stays up.
+    // Their files are loaded, though (small, and side by side), so their pictures are started at
+    // the sizes this frame asks for, as if it were seen: the frames after it stretch a picture that
+    // is growing from the same rasterisations.
+    const size_t hidden = HiddenUnderCover(list, canvas);
+    for (int round = 0; hidden > 0; ++round) {
+        for (size_t i = 0; i < hidden; ++i)
+            DrawOne(list.commands()[i]);
+        calls_.Clear();
+        if (!sprites_.WaitForLoads() || round == kMaxRounds) break;
+    }
+    sprites_.ForgetPending();
     // Pictures not made yet are started on the workers as the frame asks for them and come back
     // "pending": the frame then waits for all of them at once and records again. A picture's file
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
-        Record(list);
-        if (!sprites_.WaitForPending()) break;
+        Record(list, hidden);
+        // The texts first: this thread renders some of them while the workers make the pictures.
+        const bool texts = texts_.WaitForPending();
+        if (!sprites_.WaitForPending() && !texts) break;
         if (round == kMaxRounds) {
             // Never seen: every round finishes what the one before started. Drawn as it stands.
             Log::Warn("a frame's pictures were still not made after " + std::to_string(round) + " rounds");
@@ -169,7 +189,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     drawnOnce_ = true;
     drawnCanvas_ = canvas;
     drawnWindow_ = window;
-    const bool covered = sprites_.exactSizes() && CoversCanvas(list);
+    const bool covered = hidden > 0 || (sprites_.exactSizes() && CoversCanvas(list));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     if (covered) {
@@ -208,6 +228,40 @@ bool SdlRenderer::CoversCanvas(const DrawList& list) {
     const float halfW = Screen::kLayoutWidth * 0.5f, halfH = Screen::kLayoutHeight * 0.5f;
     return std::min(a.x, b.x) <= -halfW && std::max(a.x, b.x) >= halfW && std::min(a.y, b.y) <= -halfH &&
            std::max(a.y, b.y) >= halfH;
+}
+
+size_t SdlRenderer::HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas) {
+    // Only where the pixels a command covers are known exactly (pictures at their exact sizes).
+    if (!sprites_.exactSizes()) return 0;
+    const auto& commands = list.commands();
+    for (size_t i = commands.size(); i-- > 1;) {
+        const DrawCommand& cmd = commands[i];
+        const Mapping map{cmd.world};
+        const bool upright = map.world.b == 0 && map.world.c == 0 && map.world.a > 0 && map.world.d > 0;
+        if (cmd.kind != DrawCommand::Kind::Sprite || !upright || ToSdl(cmd.color).a != 255 ||
+            cmd.imageType != Image::Type::Simple || cmd.preserveAspect)
+            continue;
+        const SDL_FPoint a = map({cmd.rect.min.x, cmd.rect.max.y}), b = map({cmd.rect.max.x, cmd.rect.min.y});
+        if (a.x > static_cast<float>(canvas.x + 1) || a.y > static_cast<float>(canvas.y + 1) ||
+            b.x < static_cast<float>(canvas.x + canvas.w - 1) ||
+            b.y < static_cast<float>(canvas.y + canvas.h - 1))
+            continue;  // not near the whole canvas: no need to look at its picture
+        const std::optional<unsigned> flat = cmd.sprite ? sprites_.FlatColor(*cmd.sprite) : std::nullopt;
+        SDL_Rect drawn{};  // the pixels it covers, as DrawFlat or DrawSprite put them
+        if (!cmd.sprite || flat) {
+            if (flat && (*flat >> 24) != 0xff) continue;
+            drawn = {static_cast<int>(a.x), static_cast<int>(a.y), std::max(static_cast<int>(b.x - a.x), 1),
+                     std::max(static_cast<int>(b.y - a.y), 1)};
+        } else {
+            if (!sprites_.IsOpaque(*cmd.sprite)) continue;
+            const int left = static_cast<int>(std::round(a.x)), top = static_cast<int>(std::round(a.y));
+            drawn = {left, top, static_cast<int>(std::round(b.x)) - left,
+                     static_cast<int>(std::round(b.y)) - top};
+        }
+        SDL_Rect overlap{};
+        if (SDL_IntersectRect(&drawn, &canvas, &overlap) && SDL_RectEquals(&overlap, &canvas)) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::EndFrame() {
@@ -353,6 +407,14 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     request.wrapWidth = std::max(0, static_cast<int>(std::floor(cmd.rect.size().x * k)));
     if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
     const TextTextures::Rendered* fill = texts_.Get(request);
+    // The outline is asked for even while the fill is pending, so both render in the same round.
+    TextTextures::Request outlineRequest = request;
+    const TextTextures::Rendered* outline = nullptr;
+    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
+        outlineRequest.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
+        if (sprites_.exactSizes()) outlineRequest.rgb = RgbOf(cmd.outlineColor);
+        outline = texts_.Get(outlineRequest);
+    }
     if (!fill) return;
     // A texture's size in local units. It may have been rendered for another pixel size (a text
     // changing size is stretched from its nearest rendering), so each scales by its own.
@@ -389,11 +451,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         }
         mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND, snap && r.pixelSize == request.pixelSize);
     };
-    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
-        request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
-        if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
-        if (const TextTextures::Rendered* outline = texts_.Get(request)) draw(*outline, cmd.outlineColor);
-    }
+    if (outline) draw(*outline, cmd.outlineColor);
     draw(*fill, cmd.color);
 }
 

@@ -55,8 +55,11 @@ class SdlRenderer {
   private:
     // Whether the first command is an opaque backdrop over the whole canvas.
     bool CoversCanvas(const DrawList& list);
-    // One round of making the frame's calls, composed parts included.
-    void Record(const DrawList& list);
+    // How many commands from the first lie under a later one that covers every pixel of the
+    // canvas opaquely; 0 when none does.
+    size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
+    // One round of making the frame's calls from the command `from` on, composed parts included.
+    void Record(const DrawList& list, size_t from);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.

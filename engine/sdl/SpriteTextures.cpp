@@ -87,9 +87,10 @@ void SpriteTextures::Resolve(Source& source, const Sprite& sprite) {
     if (source.svg) return;
     // Exact sizes keep the pixels to scale from, and make a texture of the picture's own size only
     // when it is drawn at that size; elsewhere the picture's own size is the one texture.
-    if (exactSizes_)
+    if (exactSizes_) {
         source.pixels = loaded.pixels;
-    else if (!again && !Upload(sprite.file.string(), loaded.pixels.get(), false, source.opaque))
+        source.pixelsUsed = frame_;
+    } else if (!again && !Upload(sprite.file.string(), loaded.pixels.get(), false, source.opaque))
         Log::Warn("sprite \"" + sprite.path + "\" cannot be drawn: " + SDL_GetError());
 }
 
@@ -125,8 +126,8 @@ std::optional<unsigned> SpriteTextures::FlatColor(const Sprite& sprite) {
 bool SpriteTextures::WouldDecode(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (auto source = sources_.find(name);
-        source != sources_.end() &&
-        (source->second.pixels || source->second.failed || source->second.loading.valid()))
+        source != sources_.end() && (source->second.pixels || source->second.text || source->second.failed ||
+                                     source->second.loading.valid()))
         return false;
     if (pictures_.count(name) > 0 || making_.count(name) > 0) return false;
     const std::string sized = name + "@";  // the keys of its scaled copies
@@ -153,6 +154,8 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     if (making_.count(key) > 0) return Adopt(key);
     if (ownSize && !exactSizes_) return nullptr;  // a PNG that failed to upload
     if (!atOnce_ && frame_ != source.lastMade && frame_ - source.lastMade < kSettleFrames) {
+        // The nearest may be one still being made (started under the curtain): it is waited for.
+        if (!AdoptEveryMakingOf(sprite.file.string())) return nullptr;
         if (const Picture* near = Nearest(sprite.file.string(), width, height)) return near;
     }
     if (!source.svg && !source.pixels) {  // let go after its last scaling: decoded again first
@@ -167,6 +170,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
         }
     }
     source.lastMade = frame_;
+    source.pixelsUsed = frame_;
     PictureSource from;
     from.pixels = source.pixels;
     from.svg = source.text;
@@ -197,11 +201,24 @@ const SpriteTextures::Picture* SpriteTextures::Adopt(const std::string& key) {
     } catch (const std::exception& e) {  // out of memory on the worker: drawn as nothing
         Log::Warn("picture " + key + " cannot be made: " + e.what());
     }
-    const bool evictable = !it->second.ownSize;
+    // Elsewhere a PNG's own size is its one texture; with exact sizes it is a copy, made again
+    // from the file like any other size.
+    const bool evictable = !it->second.ownSize || exactSizes_;
     making_.erase(it);
     const Picture* picture = made.surface ? Upload(key, made.surface.get(), evictable, made.opaque) : nullptr;
     if (!picture) pictures_[key] = {Picture{}, frame_, true};  // do not retry every frame
     return picture;
+}
+
+bool SpriteTextures::AdoptEveryMakingOf(const std::string& file) {
+    std::vector<std::string> keys;
+    const std::string sized = file + "@";
+    for (const auto& [key, making] : making_)
+        if (key == file || key.starts_with(sized)) keys.push_back(key);
+    bool all = true;
+    for (const std::string& key : keys)
+        if (!Adopt(key) && making_.count(key) > 0) all = false;
+    return all;
 }
 
 bool SpriteTextures::WaitForPending() {
@@ -213,6 +230,26 @@ bool SpriteTextures::WaitForPending() {
     waitingLoads_.clear();
     waitingMakes_.clear();
     return true;
+}
+
+bool SpriteTextures::WaitForLoads() {
+    if (waitingLoads_.empty()) return false;
+    for (const auto& load : waitingLoads_)
+        load.wait();
+    waitingLoads_.clear();
+    return true;
+}
+
+void SpriteTextures::ForgetPending() {
+    waitingLoads_.clear();
+    waitingMakes_.clear();
+}
+
+size_t SpriteTextures::sourceBytes() const {
+    size_t bytes = 0;
+    for (const auto& [file, source] : sources_)
+        if (source.pixels) bytes += static_cast<size_t>(source.pixels->pitch) * source.pixels->h;
+    return bytes;
 }
 
 const SpriteTextures::Picture* SpriteTextures::Nearest(const std::string& file, int width, int height) {
@@ -245,6 +282,9 @@ void SpriteTextures::EndFrame() {
         if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
         it = pictures_.erase(it);
     }
+    // Pictures being made hold the pixels they are made of, so letting go here never spoils one.
+    for (auto& [file, source] : sources_)
+        if (source.pixels && frame_ - source.pixelsUsed >= kKeepFrames) source.pixels.reset();
     // A picture made for a frame that never came back for it.
     std::erase_if(making_, [this](const auto& making) {
         return frame_ - making.second.started >= kKeepFrames && Ready(making.second.made);

@@ -62,8 +62,8 @@ class SpriteTextures {
     // which is drawn as a filled rectangle rather than a stretched and blended picture; nullopt for
     // every other picture. Colours are straight 0xAARRGGBB.
     std::optional<unsigned> FlatColor(const Sprite& sprite);
-    // Whether drawing this PNG would decode it: neither its pixels nor any picture made of it are
-    // held or on their way.
+    // Whether drawing this picture would load its file: neither its source (a PNG's pixels, an
+    // SVG's text) nor any picture made of it are held or on their way.
     bool WouldDecode(const std::filesystem::path& file) const;
     // Starts loading the picture's file (decoding a PNG, reading an SVG), as its first draw would.
     void Prepare(const Sprite& sprite) { SourceOf(sprite); }
@@ -76,11 +76,18 @@ class SpriteTextures {
     // Waits until everything asked for since the last wait is loaded and made; asked again, it is
     // then there. False when nothing was pending.
     bool WaitForPending();
+    // Waits only for the files asked for since the last wait to load; false when none was loading.
+    bool WaitForLoads();
+    // Lets what was asked for since the last wait go on without waiting for it.
+    void ForgetPending();
 
-    void EndFrame();  // frees rasterisations that have not been drawn for a while
+    // Frees pictures that have not been drawn for a while, and PNG pixels no new size was made of.
+    void EndFrame();
     // Whether pictures are made at the exact size asked (the software renderer).
     bool exactSizes() const { return exactSizes_; }
     size_t textureCount() const { return pictures_.size(); }
+    // Bytes of PNG pixels held to make pictures of at new sizes.
+    size_t sourceBytes() const;
     // While on, every picture asked is made at its size at once, without waiting for the size to
     // settle: for pictures drawn once and kept (a composed layer), never for every frame.
     void AtOnce(bool on) { atOnce_ = on; }
@@ -88,9 +95,11 @@ class SpriteTextures {
     static constexpr int kBucket = 32;
     static constexpr int kMaxPixels = 4096;
     static constexpr int kKeepFrames = 300;
-    // PNGs of at least this many pixels keep no pixels of their own once a copy of the size drawn
-    // is made: they are decoded again should another size be needed.
-    static constexpr int kLetGoPixels = 1 << 20;
+    // PNGs of at least this many pixels (a backdrop, a board) keep no pixels of their own once a
+    // copy of the size drawn is made: they are decoded again should another size be needed. Smaller
+    // ones keep theirs while they are made at new sizes (a piece lifted, a dialog popping in), and
+    // let go of them kKeepFrames frames after the last.
+    static constexpr int kLetGoPixels = 1 << 19;
     // Frames after one rasterisation of a picture before the next at another size.
     static constexpr int kSettleFrames = 6;
 
@@ -107,6 +116,7 @@ class SpriteTextures {
         bool opaque = false;
         std::optional<unsigned> flat;   // the colour of an SVG that is one flat colour all over
         int lastMade = -kSettleFrames;  // frame of the last rasterisation at a new size
+        int pixelsUsed = 0;             // frame its pixels were loaded or last made a picture
     };
     struct Making {
         std::shared_future<MadePicture> made;
@@ -123,6 +133,8 @@ class SpriteTextures {
     void Resolve(Source& source, const Sprite& sprite);
     // The picture under key once its making has finished; nullptr (pending) before.
     const Picture* Adopt(const std::string& key);
+    // Adopts every picture of the file whose making has finished; false while one is still on its way.
+    bool AdoptEveryMakingOf(const std::string& file);
     // The rasterisation of the file closest to the size, for drawing stretched; nullptr when none.
     const Picture* Nearest(const std::string& file, int width, int height);
     const Picture* Upload(const std::string& key, SDL_Surface* surface, bool evictable, bool opaque);

@@ -125,6 +125,40 @@ TEST_F(GameDataSaveTest, ALandingsSaveOnItsWayNeverLandsAfterWhatFollowsIt) {
     EXPECT_EQ(SetAsideCount(), 0u);
 }
 
+// Losing focus, pausing and quitting each save the same game to the disk; only the first writes.
+TEST_F(GameDataSaveTest, AGameAlreadySavedToTheDiskIsNotWrittenAgain) {
+    using engine::files::Durability;
+    auto save = [](int32_t score, Durability durability) {
+        GameDataSave::SaveLevelData({{1, 0, 3}}, score, {}, GameModel::Ten, durability);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        int32_t secondScore;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"the same game again", [] {}, 5, false},
+        {"another score", [] {}, 6, true},
+        {"a landing's save between", [&] { save(9, Durability::Process); }, 5, true},
+        {"the game cleared between", [] { GameDataSave::DataClear(GameModel::Ten); }, 5, true},
+    };
+    const fs::path probe = dir.path() / "first-save";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save(5, Durability::Disk);
+        // A second name for the file as first written: a rewrite puts another file under the save's name.
+        fs::create_hard_link(GameDataSave::FilePath(), probe);
+        c.between();
+        save(c.secondScore, Durability::Disk);
+        EXPECT_EQ(!fs::equivalent(probe, GameDataSave::FilePath()), c.rewritten);
+        const std::optional<LevelData> saved = GameDataSave::ReadArcadeGame(GameModel::Ten);
+        EXPECT_EQ(saved ? saved->Score : -1, c.secondScore);
+        fs::remove(probe);
+        GameDataSave::DataClear(GameModel::Ten);
+    }
+}
+
 TEST_F(GameDataSaveTest, WriteWithoutARecordLeavesAnEmptyFileThatHoldsNoGame) {
     GameDataSave::WirteData(GameModel::Ten);
     EXPECT_EQ(FileText(), "");

@@ -22,6 +22,7 @@ class Tagged : public Behaviour {
     explicit Tagged(std::string tag) : tag_(std::move(tag)) {}
 
   protected:
+    void Start() override { updated.push_back(tag_ + " starts"); }
     void Update() override { updated.push_back(tag_); }
 
   private:
@@ -101,7 +102,7 @@ TEST_F(LiveComponentsTest, UpdatesFollowTheTreeAsItIsNow) {
     EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2"}));
     b2->SetAsFirstSibling();
     c->SetActive(true);
-    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b2", "b1", "c"}));
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"c starts", "a", "b", "b2", "b1", "c"}));
     b->SetActive(false);
     EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "c"}));
 }
@@ -121,7 +122,17 @@ TEST_F(LiveComponentsTest, AFrameWalksTheListItStartedWithWhileTheTreeChanges) {
     };
     a->AddComponent<Spawner>();
     EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2"}));
-    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2", "late"}));
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"late starts", "a", "b", "b1", "b2", "late"}));
+}
+
+TEST_F(LiveComponentsTest, AComponentThatGoesLiveAfterQuietFramesStartsBeforeItsFirstUpdate) {
+    auto* late = b1->AddComponent<Tagged>("late");
+    late->enabled(false);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "b2"}));
+    late->enabled(true);
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"late starts", "a", "b", "b1", "late", "b2"}));
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"a", "b", "b1", "late", "b2"}));
 }
 
 TEST_F(LiveComponentsTest, ANewSceneReplacesTheListOfTheOldOne) {
@@ -129,5 +140,5 @@ TEST_F(LiveComponentsTest, ANewSceneReplacesTheListOfTheOldOne) {
     DontDestroyOnLoad(b);
     SceneManager::LoadScene("Next");
     world.Step(World::kFrameSeconds);  // the change happens at the frame's end
-    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"b", "b1", "b2", "n"}));
+    EXPECT_EQ(UpdatedInOneFrame(), (Tags{"n starts", "b", "b1", "b2", "n"}));
 }

@@ -211,6 +211,80 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
+// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and
+// its pictures are made without the frame waiting for them; once the curtain lifts, the scene is
+// exactly the scene drawn on the spot.
+TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaitingForThem) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    canvas->AddComponent<Canvas>();
+    struct Shown {
+        const char* sprite;
+        Vec2 size;
+    };
+    std::vector<const Sprite*> shown;
+    for (const Shown& picture :
+         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
+          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}}) {
+        GameObject* object = GameObject::Create("Picture", canvas);
+        object->rectTransform().sizeDelta(picture.size);
+        shown.push_back(Resources::LoadSprite(picture.sprite));
+        object->AddComponent<Image>()->sprite(shown.back());
+    }
+    GameObject* curtain = GameObject::Create("Curtain", canvas);
+    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
+    world.Step(World::kFrameSeconds);
+    DrawList list;
+    list.Build(world);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(1);
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    for (const Sprite* sprite : shown)
+        renderer.sprites().Prepare(*sprite);
+    renderer.sprites().WaitForLoads();
+    Gate gate;
+    gate.Hold(decoder);  // nothing is made while the curtain is up
+    std::mutex mutex;
+    std::condition_variable drawnOnce;
+    bool returned = false, forced = false;
+    std::thread watchdog([&] {  // opens the gate only should the frame wait after all
+        std::unique_lock lock(mutex);
+        if (!drawnOnce.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) {
+            forced = true;
+            gate.Open();
+        }
+    });
+    renderer.Draw(list);
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+    }
+    drawnOnce.notify_all();
+    watchdog.join();
+    EXPECT_FALSE(forced) << "the frame under the curtain waited for the pictures it hides";
+    SDL_RenderFlush(drawn.renderer);
+    Target onlyTheCurtain(kWidth, kHeight);
+    SDL_SetRenderDrawColor(onlyTheCurtain.renderer, 0x1c, 0x12, 0x0b, 0xff);
+    SDL_RenderClear(onlyTheCurtain.renderer);
+    SDL_RenderFlush(onlyTheCurtain.renderer);
+    EXPECT_TRUE(SamePixels(onlyTheCurtain.surface, drawn.surface));
+
+    gate.Open();
+    curtain->SetActive(false);
+    list.Build(world);
+    renderer.Draw(list);
+    SDL_RenderFlush(drawn.renderer);
+    Target reference(kWidth, kHeight);
+    sdl::SdlRenderer(reference.renderer).Draw(list);
+    SDL_RenderFlush(reference.renderer);
+    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+}
+
 TEST_F(PicturePrefetchTest, AFileAskedForAgainIsLoadedAgainWithTheSamePixels) {
     const Sprite* backdrop = Resources::LoadSprite("Sprites/Themes/Sand/Background");
     ASSERT_NE(backdrop, nullptr);
@@ -275,6 +349,69 @@ TEST_F(PicturePrefetchTest, OnlyAPictureTheCacheHoldsNothingOfNeedsDecoding) {
         ASSERT_NE(Finished(sprites, *small, {48, 48}), nullptr);
         EXPECT_FALSE(sprites.WouldDecode(small->file)) << "a small picture keeps its pixels";
     }
+}
+
+// What a scene drew is let go a while after the scene has gone (its pictures and the PNG pixels
+// they were made of), and made again from the file when it comes back: exactly the same pixels.
+TEST_F(PicturePrefetchTest, APictureLetGoAfterItsSceneLeftComesBackIdentical) {
+    const PictureCase cases[] = {
+        {"Sprites/Home/Background", {720, 1280}},   {"Sprites/Themes/Grass/Board", {667, 667}},
+        {"Sprites/Themes/Grass/Block", {150, 150}}, {"Sprites/Themes/Grass/Block", {128, 128}},  // own size
+        {"Sprites/Icons/Coin", {57, 57}},
+    };
+    Target target(720, 1280);
+    sdl::PictureDecoder decoder(2);
+    sdl::SpriteTextures sprites(target.renderer, &decoder);
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " at " + std::to_string(c.size.x));
+        const Sprite* sprite = Resources::LoadSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        const sdl::SpriteTextures::Picture* first = Finished(sprites, *sprite, c.size);
+        ASSERT_NE(first, nullptr);
+        target.Copy(*first);
+        SDL_Surface* before = SDL_DuplicateSurface(target.surface);
+        for (int frame = 0; frame <= sdl::SpriteTextures::kKeepFrames; ++frame)
+            sprites.EndFrame();  // frames of another scene, which draws none of it
+        EXPECT_EQ(sprites.textureCount(), 0u);
+        EXPECT_EQ(sprites.sourceBytes(), 0u);
+        if (sprite->file.extension() == ".png") {
+            EXPECT_TRUE(sprites.WouldDecode(sprite->file));
+        }
+        const sdl::SpriteTextures::Picture* again = Finished(sprites, *sprite, c.size);
+        ASSERT_NE(again, nullptr);
+        target.Copy(*again);
+        EXPECT_TRUE(SamePixels(before, target.surface));
+        SDL_FreeSurface(before);
+    }
+}
+
+// Letting a PNG's pixels go never takes the pictures made of them: a picture drawn every frame keeps
+// its texture, and the frame that first asks for a new size still has the old one to draw.
+TEST_F(PicturePrefetchTest, APictureDrawnEveryFrameOutlivesThePixelsItWasMadeOf) {
+    Target target(64, 64);
+    sdl::PictureDecoder decoder(2);
+    sdl::SpriteTextures sprites(target.renderer, &decoder);
+    const Sprite* block = Resources::LoadSprite("Sprites/Themes/Grass/Block");
+    ASSERT_NE(block, nullptr);
+    const sdl::SpriteTextures::Picture* drawn = Finished(sprites, *block, {40, 40});
+    ASSERT_NE(drawn, nullptr);
+    SDL_Texture* texture = drawn->texture;
+    EXPECT_GT(sprites.sourceBytes(), 0u) << "kept while it may be made at other sizes";
+    for (int frame = 0; frame <= sdl::SpriteTextures::kKeepFrames + 1; ++frame) {
+        const sdl::SpriteTextures::Picture* picture = sprites.Get(*block, {40, 40});
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->texture, texture) << "frame " << frame;
+        sprites.EndFrame();
+    }
+    EXPECT_EQ(sprites.sourceBytes(), 0u) << "no new size for a while: its pixels went";
+    EXPECT_FALSE(sprites.WouldDecode(block->file)) << "its picture is held";
+
+    const sdl::SpriteTextures::Picture* grown = Finished(sprites, *block, {44, 44});  // lifted
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->width, 44);
+    const sdl::SpriteTextures::Picture* previous = sprites.Get(*block, {40, 40});
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->texture, texture);
 }
 
 }  // namespace
