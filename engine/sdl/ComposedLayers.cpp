@@ -87,10 +87,23 @@ struct Row {
     int opaqueLeft = 0, opaqueRight = 0;  // empty: equal
 };
 
-Row RowOf(const Uint32* composed, const Uint32* first, int width) {
-    Row row;
-    auto clear = [&](int x) { return (composed[x] >> 24) == 0; };
-    auto opaque = [&](int x) { return (first[x] >> 24) == 0xff; };
+void FindOpaque(const Uint32* pixels, int width, Row& row) {
+    row.opaqueLeft = row.opaqueRight = 0;
+    for (int run = 0; run < width;) {
+        if ((pixels[run] >> 24) != 0xff) {
+            ++run;
+            continue;
+        }
+        int end = run;
+        while (end < width && (pixels[end] >> 24) == 0xff)
+            ++end;
+        if (end - run > row.opaqueRight - row.opaqueLeft) row.opaqueLeft = run, row.opaqueRight = end;
+        run = end;
+    }
+}
+
+void FindVisible(const Uint32* pixels, int width, Row& row) {
+    auto clear = [&](int x) { return (pixels[x] >> 24) == 0; };
     int x = 0;
     while (x < width && clear(x))
         ++x;
@@ -100,19 +113,24 @@ Row RowOf(const Uint32* composed, const Uint32* first, int width) {
             row.right = end;
             break;
         }
-    row.opaqueLeft = row.opaqueRight = row.left;
-    for (int run = row.left; run < row.right;) {
-        if (!opaque(run)) {
-            ++run;
-            continue;
-        }
-        int end = run;
-        while (end < row.right && opaque(end))
-            ++end;
-        if (end - run > row.opaqueRight - row.opaqueLeft) row.opaqueLeft = run, row.opaqueRight = end;
-        run = end;
+    row.opaqueLeft = std::max(row.opaqueLeft, row.left);
+    row.opaqueRight = std::min(row.opaqueRight, row.right);
+    if (row.opaqueRight <= row.opaqueLeft) row.opaqueLeft = row.opaqueRight = row.left;
+}
+
+// Reads the current target's rows a few at a time (a texture's worth of pixels is megabytes).
+bool ForEachRow(SDL_Renderer* renderer, int width, int height,
+                const std::function<void(int, const Uint32*)>& use) {
+    constexpr int kRows = 32;
+    std::vector<Uint32> chunk(static_cast<size_t>(width) * kRows);
+    for (int y = 0; y < height; y += kRows) {
+        const SDL_Rect rows{0, y, width, std::min(kRows, height - y)};
+        if (SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_ARGB8888, chunk.data(), width * 4) != 0)
+            return false;
+        for (int r = 0; r < rows.h; ++r)
+            use(y + r, &chunk[static_cast<size_t>(r) * static_cast<size_t>(width)]);
     }
-    return row;
+    return true;
 }
 
 }  // namespace
@@ -204,12 +222,8 @@ bool ComposedLayers::Compose(Layer& layer, std::span<const DrawCommand> pieces, 
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     if (!texture) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const size_t count = static_cast<size_t>(area.w) * static_cast<size_t>(area.h);
-    std::vector<Uint32> first(count), composed(count);
-    auto read = [&](std::vector<Uint32>& into) {
-        return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), area.w * 4) ==
-               0;
-    };
+    std::vector<Row> rows(static_cast<size_t>(area.h));
+    const auto row = [&](int y) -> Row& { return rows[static_cast<size_t>(y)]; };
     bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;
     if (drawn) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -221,9 +235,12 @@ bool ComposedLayers::Compose(Layer& layer, std::span<const DrawCommand> pieces, 
         calls.Move(-area.x, -area.y);
         calls.Blend(0, SDL_BLENDMODE_NONE);  // nothing under it: its own pixels, alpha and all
         calls.Submit(renderer_, 0, 1);
-        drawn = read(first);
+        drawn = ForEachRow(renderer_, area.w, area.h,
+                           [&](int y, const Uint32* pixels) { FindOpaque(pixels, area.w, row(y)); });
         calls.Submit(renderer_, 1, calls.size());
-        drawn = drawn && read(composed);
+        drawn = drawn && ForEachRow(renderer_, area.w, area.h, [&](int y, const Uint32* pixels) {
+                    FindVisible(pixels, area.w, row(y));
+                });
         SDL_SetRenderTarget(renderer_, target);
     }
     if (!drawn) {
@@ -243,8 +260,7 @@ bool ComposedLayers::Compose(Layer& layer, std::span<const DrawCommand> pieces, 
         open = false;
     };
     for (int y = 0; y < area.h; ++y) {
-        const size_t start = static_cast<size_t>(y) * static_cast<size_t>(area.w);
-        const Row row = RowOf(&composed[start], &first[start], area.w);
+        const Row& row = rows[static_cast<size_t>(y)];
         if (row.right == row.left) {
             close();
             continue;
