@@ -67,8 +67,9 @@ class Mesh {
         for (int i : {0, 1, 2, 0, 2, 3})
             indices_.push_back(base + i);
     }
-    void AddTo(DrawCalls& calls, SDL_Texture* texture, SDL_BlendMode blend) const {
-        calls.Add(texture, blend, vertices_, indices_);
+    // wholePixels: every quad is its texture copied unscaled onto whole pixels (see DrawCalls::Add).
+    void AddTo(DrawCalls& calls, SDL_Texture* texture, SDL_BlendMode blend, bool wholePixels = false) const {
+        calls.Add(texture, blend, vertices_, indices_, wholePixels);
     }
 
   private:
@@ -88,7 +89,7 @@ std::array<float, 4> Spans(float min, float max, float lowBorder, float highBord
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
-    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer), solids_(renderer) {
+    : renderer_(renderer), sprites_(renderer, decoder), texts_(renderer, decoder), solids_(renderer) {
     // Only where every pixel is blended on the CPU does keeping the still layers pay for its copy.
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
@@ -115,7 +116,8 @@ void SdlRenderer::Record(const DrawList& list, size_t from) {
         if (next < runs.size() && runs[next].first == i) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
-            // from the sizes they had while a size settles, and it waits for pictures on their way.
+            // from the sizes they had while a size settles, and it waits for pictures and texts on
+            // their way.
             const auto compose = [&](DrawCalls& into) {
                 out_ = &into;
                 sprites_.AtOnce(true);
@@ -125,7 +127,7 @@ void SdlRenderer::Record(const DrawList& list, size_t from) {
                 sprites_.AtOnce(false);
                 texts_.AtOnce(false);
                 out_ = &calls_;
-                return !sprites_.pending();
+                return !sprites_.pending() && !texts_.pending();
             };
             if (!layers_->Draw(next, pieces, compose, calls_))
                 for (const DrawCommand& piece : pieces)
@@ -167,7 +169,9 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
         Record(list, hidden);
-        if (!sprites_.WaitForPending()) break;
+        // The texts first: this thread renders some of them while the workers make the pictures.
+        const bool texts = texts_.WaitForPending();
+        if (!sprites_.WaitForPending() && !texts) break;
         if (round == kMaxRounds) {
             // Never seen: every round finishes what the one before started. Drawn as it stands.
             Log::Warn("a frame's pictures were still not made after " + std::to_string(round) + " rounds");
@@ -201,7 +205,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
         SDL_RenderClear(renderer_);
     }
     if (covered && canvasCache_) {
-        canvasCache_->Draw(calls_, previousCalls_, canvas);
+        canvasCache_->Draw(calls_, previousCalls_, canvas, sameCanvas && !redraw);
     } else {
         if (canvasCache_) canvasCache_->Forget();
         SDL_RenderSetClipRect(renderer_, &canvas);
@@ -352,7 +356,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const bool unscaled = snap && !sliced && picture->width == static_cast<int>(wanted.x) &&
+                          picture->height == static_cast<int>(wanted.y);
+    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, unscaled);
 }
 
 void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
@@ -385,7 +391,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                            {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
                            alphaOnly);
         }
-    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, true);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -401,6 +407,14 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     request.wrapWidth = std::max(0, static_cast<int>(std::floor(cmd.rect.size().x * k)));
     if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.color);
     const TextTextures::Rendered* fill = texts_.Get(request);
+    // The outline is asked for even while the fill is pending, so both render in the same round.
+    TextTextures::Request outlineRequest = request;
+    const TextTextures::Rendered* outline = nullptr;
+    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
+        outlineRequest.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
+        if (sprites_.exactSizes()) outlineRequest.rgb = RgbOf(cmd.outlineColor);
+        outline = texts_.Get(outlineRequest);
+    }
     if (!fill) return;
     // A texture's size in local units. It may have been rendered for another pixel size (a text
     // changing size is stretched from its nearest rendering), so each scales by its own.
@@ -435,13 +449,9 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND, snap && r.pixelSize == request.pixelSize);
     };
-    if (cmd.outlineWidth > 0 && cmd.outlineColor.a > 0) {
-        request.outline = std::max(1, static_cast<int>(std::lround(cmd.outlineWidth * k)));
-        if (sprites_.exactSizes()) request.rgb = RgbOf(cmd.outlineColor);
-        if (const TextTextures::Rendered* outline = texts_.Get(request)) draw(*outline, cmd.outlineColor);
-    }
+    if (outline) draw(*outline, cmd.outlineColor);
     draw(*fill, cmd.color);
 }
 

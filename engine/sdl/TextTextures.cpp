@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +31,7 @@ std::string ReadFace(const char* file) {
 }  // namespace
 
 TextTextures::~TextTextures() {
+    WaitForPending();  // no job may outlive the fonts it renders with
     for (auto& [look, renderings] : renderings_)
         for (auto& [size, entry] : renderings.bySize)
             if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
@@ -84,45 +86,109 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     auto [it, fresh] = renderings.bySize.try_emplace({r.pixelSize, r.outline, r.wrapWidth});
     Entry& entry = it->second;
     entry.lastUsed = frame_;
-    if (!fresh) return entry.rendered.texture ? &entry.rendered : nullptr;
+    if (!fresh) return Finish(entry) ? &entry.rendered : nullptr;
     if (!atOnce_ && frame_ != renderings.lastMade && frame_ - renderings.lastMade < kSettleFrames) {
         renderings.bySize.erase(it);  // not made yet: asked again once the text has settled
         return Nearest(renderings, r.pixelSize, frame_);
     }
     renderings.lastMade = frame_;
-    TTF_Font* font = FontFor(r.style, size, r.outline);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, r.align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : r.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+    // Fonts are opened here, on the thread that closes them: only rendering goes to the workers.
+    Job job{std::string(r.text),
+            r.wrapWidth,
+            r.align,
+            r.rgb,
+            FontFor(r.style, size, r.outline),
+            r.outline > 0 ? FontFor(r.style, size, 0) : nullptr,
+            std::make_shared<std::promise<SurfacePtr>>(),
+            {}};
+    if (!job.font || (r.outline > 0 && !job.plain)) return nullptr;
+    if (!job.plain) job.plain = job.font;
+    job.result = job.done->get_future().share();
+    entry.rendered.pixelSize = r.pixelSize;
+    entry.rendered.outline = r.outline;
+    entry.making = job.result;
+    if (!workers_) {
+        RenderAll({job});
+        return Finish(entry) ? &entry.rendered : nullptr;
+    }
+    waiting_[{static_cast<int>(r.style), size}].push_back(std::move(job));
+    return nullptr;
+}
+
+SurfacePtr TextTextures::Render(const Job& job) {
+    TTF_SetFontWrappedAlign(job.font, job.align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : job.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
     // Lines are broken by the plain glyphs' widths: outlined glyphs are
     // wider, and an outline pass left to wrap itself would break a title that fits its fill onto
     // two lines and stand beside the one-line fill as a ghost. So both passes share one set of
     // breaks, and SDL_ttf only breaks where the text has a line break.
-    TTF_Font* plain = r.outline > 0 ? FontFor(r.style, size, 0) : font;
-    if (!plain) return nullptr;
-    const std::string text = BreakLines(r.text, r.wrapWidth, [plain](const std::string& line) {
+    TTF_Font* plain = job.plain;
+    const std::string text = BreakLines(job.text, job.wrapWidth, [plain](const std::string& line) {
         int width = 0;
         return TTF_SizeUTF8(plain, line.c_str(), &width, nullptr) == 0 ? width : 0;
     });
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, text.c_str(),
-        SDL_Color{static_cast<Uint8>(r.rgb >> 16), static_cast<Uint8>(r.rgb >> 8), static_cast<Uint8>(r.rgb),
-                  255},
-        0);
-    if (!surface) return nullptr;  // e.g. a text of only line breaks
-    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.rendered.width = surface->w;
-    entry.rendered.height = surface->h;
-    entry.rendered.pixelSize = r.pixelSize;
-    entry.rendered.outline = r.outline;
-    SDL_FreeSurface(surface);
-    if (!entry.rendered.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
-    return &entry.rendered;
+    const SDL_Color color{static_cast<Uint8>(job.rgb >> 16), static_cast<Uint8>(job.rgb >> 8),
+                          static_cast<Uint8>(job.rgb), 255};
+    return AdoptSurface(TTF_RenderUTF8_Blended_Wrapped(job.font, text.c_str(), color, 0));
+}
+
+void TextTextures::RenderAll(const std::vector<Job>& jobs) {
+    for (const Job& job : jobs) {
+        try {
+            job.done->set_value(Render(job));
+        } catch (const std::exception&) {  // out of memory breaking the lines: drawn as nothing
+            job.done->set_value(nullptr);
+        }
+    }
+}
+
+bool TextTextures::WaitForPending() {
+    if (waiting_.empty()) return false;
+    auto groups = std::move(waiting_);
+    waiting_.clear();
+    // This thread renders the size with the most to render meanwhile rather than only wait: the
+    // workers may have the frame's pictures to make first.
+    auto characters = [](const std::vector<Job>& jobs) {
+        size_t n = 0;
+        for (const Job& job : jobs)
+            n += job.text.size();
+        return n;
+    };
+    const auto own = std::max_element(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+        return characters(a.second) < characters(b.second);
+    });
+    std::vector<std::shared_future<SurfacePtr>> rendering;
+    for (auto other = groups.begin(); other != groups.end(); ++other) {
+        if (other == own) continue;
+        for (const Job& job : other->second)
+            rendering.push_back(job.result);
+        workers_->Run([jobs = std::move(other->second)] { RenderAll(jobs); });
+    }
+    RenderAll(own->second);
+    for (const auto& done : rendering)
+        done.wait();
+    return true;
+}
+
+bool TextTextures::Finish(Entry& entry) {
+    if (entry.making.valid()) {
+        if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        const SurfacePtr surface = entry.making.get();
+        entry.making = {};
+        // No surface: e.g. a text of only line breaks.
+        if (surface) entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        if (entry.rendered.texture) {
+            entry.rendered.width = surface->w;
+            entry.rendered.height = surface->h;
+            SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return entry.rendered.texture != nullptr;
 }
 
 void TextTextures::EndFrame() {
+    WaitForPending();  // nothing is let go while a worker may still render with it
     ++frame_;
     for (auto look = renderings_.begin(); look != renderings_.end();) {
         auto& bySize = look->second.bySize;

@@ -11,12 +11,22 @@
 // glyph afresh for every text. Like pictures, a text that changes size every frame (a dialog popping
 // in) gets a new rendering at most once every few frames (any number in one frame) and is stretched from the
 // nearest in between; at rest it gets its exact size again within those frames.
+//
+// Rendering a text at a size its font has not drawn yet costs about 0.1 ms a glyph (each glyph is
+// loaded and hinted afresh), so a dialog's dozen texts took 5 ms of the frame it opened in. Given
+// workers, the texts a frame asks for come back "pending" and WaitForPending renders them side by
+// side: one job per font size, since the fill and the outline of a size share the plain font (the
+// outline's lines are broken by the fill's widths) and a font object serves one thread at a time.
+// A text rendered by a worker is the text rendered on the spot: the same font objects, the same calls.
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/Text.h"
+#include "engine/sdl/PictureDecoder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,12 +54,19 @@ class TextTextures {
         unsigned rgb = 0xffffff;
     };
 
-    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // workers: where texts are rendered side by side; nullptr renders each on the spot when asked.
+    explicit TextTextures(SDL_Renderer* renderer, PictureDecoder* workers = nullptr)
+        : renderer_(renderer), workers_(workers) {}
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    const Rendered* Get(const Request& request);  // nullptr when nothing can be drawn
+    // nullptr when nothing can be drawn, or (pending()) while the text waits to be rendered.
+    const Rendered* Get(const Request& request);
+    bool pending() const { return !waiting_.empty(); }
+    // Renders every pending text, on the workers and on this thread, and returns once all are done
+    // (their next Get has them). False when nothing was pending.
+    bool WaitForPending();
     void EndFrame();
     // While on, every text asked is rendered at its size at once, without waiting for the size to
     // settle: for texts drawn once and kept (a composed layer), never for every frame.
@@ -73,6 +90,7 @@ class TextTextures {
     struct Entry {
         Rendered rendered;
         int lastUsed = 0;
+        std::shared_future<SurfacePtr> making;  // valid from the ask until its texture is made
     };
     struct Renderings {
         std::map<std::tuple<int, int, int>, Entry> bySize;  // by pixel size, outline and wrap width
@@ -82,10 +100,29 @@ class TextTextures {
         TTF_Font* font = nullptr;
         int lastUsed = 0;
     };
+    // One text to render: what SDL_ttf is given, and the promise its Entry waits on.
+    struct Job {
+        std::string text;
+        int wrapWidth = 0;
+        Text::Align align = Text::Align::Center;
+        unsigned rgb = 0;
+        TTF_Font* font = nullptr;   // the one it is rendered with (outlined or not)
+        TTF_Font* plain = nullptr;  // the one its lines are broken by
+        std::shared_ptr<std::promise<SurfacePtr>> done;
+        std::shared_future<SurfacePtr> result;
+    };
+    // The same on a worker as on the spot; the caller owns both fonts for the call.
+    static SurfacePtr Render(const Job& job);
+    static void RenderAll(const std::vector<Job>& jobs);
+    // The entry's texture from its finished rendering; false when it has none.
+    bool Finish(Entry& entry);
     TTF_Font* FontFor(Text::Style style, int size, int outline);
     static const Rendered* Nearest(Renderings& renderings, int pixelSize, int frame);
 
     SDL_Renderer* renderer_;
+    PictureDecoder* workers_;
+    // Texts asked for and not rendered yet, by the plain font they need (style and pixel size).
+    std::map<std::pair<int, int>, std::vector<Job>> waiting_;
     bool facesLoaded_ = false;
     std::string boldBytes_, regularBytes_;             // the font files, which every font object reads
     std::map<std::tuple<int, int, int>, Font> fonts_;  // by style, size and outline
