@@ -10,7 +10,8 @@
 // under it), a block going a step further down the board each frame (every frame is the first of a change
 // under the kept layers, so they are drawn again from the backdrop up), the whole board moving (a shake:
 // nothing can be kept), or a dialog's dimmer fading in over the still board (its alpha changes every
-// frame).
+// frame). The fourth says whether the panel and the empty cells are marked as one composed part, as the
+// game's board marks them (0: drawn piece by piece every frame, the way they were before).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -62,7 +63,7 @@ struct ArcadeFrame {
     Image* dimmer = nullptr;
 };
 
-ArcadeFrame BuildArcadeFrame() {
+ArcadeFrame BuildArcadeFrame(bool composed) {
     ArcadeFrame frame;
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
@@ -75,13 +76,16 @@ ArcadeFrame BuildArcadeFrame() {
     view->rectTransform().anchoredPosition({0, 100});
     frame.board = view;
     // The panel and the empty cells are composed into one picture, as the game's board marks them.
-    Sprite("BoardPanel", view, {0, 0}, {1000, 1000}, theme + "Board")->AddComponent<ComposedLayer>();
+    GameObject* panel = Sprite("BoardPanel", view, {0, 0}, {1000, 1000}, theme + "Board");
+    if (composed) panel->AddComponent<ComposedLayer>();
     GameObject* board = GameObject::Create("Board", view);
     board->rectTransform().sizeDelta({940, 940});
     auto cellAt = [](int row, int col) { return Vec2{(col - 4.5f) * 94, (row - 4.5f) * 94}; };
     for (int row = 0; row < 10; ++row)
-        for (int col = 0; col < 10; ++col)
-            Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell")->AddComponent<ComposedLayer>();
+        for (int col = 0; col < 10; ++col) {
+            GameObject* cell = Sprite("Cell", board, cellAt(row, col), {94, 94}, theme + "Cell");
+            if (composed) cell->AddComponent<ComposedLayer>();
+        }
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             GameObject* block = Sprite("Block", board, cellAt(row, col), {94, 94}, theme + "Block");
@@ -114,7 +118,7 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
     {
         World world;
         Screen::Resize(width, height);
-        const ArcadeFrame frame = BuildArcadeFrame();
+        const ArcadeFrame frame = BuildArcadeFrame(state.range(3) != 0);
         const auto change = static_cast<Change>(state.range(2));
         int tick = 0;
         sdl::SdlRenderer drawer(renderer);
@@ -149,9 +153,10 @@ void BM_ArcadeFrameDrawSoftware(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 BENCHMARK(BM_ArcadeFrameDrawSoftware)
-    ->ArgNames({"width", "height", "change"})
-    ->ArgsProduct({{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}})
-    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}})
+    ->ArgNames({"width", "height", "change", "composed"})
+    ->ArgsProduct(
+        {{1080}, {1920}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}, {0, 1}})
+    ->ArgsProduct({{720}, {1280}, {kNothing, kOneBlock, kWholeBoard, kDimmerFading, kBlockGoingDown}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

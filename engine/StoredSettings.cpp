@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <variant>
 
+#include "engine/BackgroundCheckpoint.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -60,6 +62,7 @@ struct Store {
     bool inBatch = false;                   // a transaction of theirs is open
     Values writtenInBatch;                  // written in that transaction, not yet committed
     std::optional<std::string> memoryOnly;  // why the settings are not being kept, when they are not
+    std::unique_ptr<BackgroundCheckpoint> checkpoint;  // a file's, while it is open for writing
 };
 
 Store& TheStore() {
@@ -97,7 +100,8 @@ Opened OpenAndCheck(const std::string& name) {
     sqlite3_busy_timeout(db, 1000);
     // WAL keeps the database whole through a crash; NORMAL syncs at checkpoints, which is enough for
     // settings (a crash loses at most the last writes, never the file). Checkpoints come every 200
-    // pages and cut the journal back to 1 MB, so a long session cannot grow it without end.
+    // pages and cut the journal back to 1 MB, so a long session cannot grow it without end; a file
+    // open for writing has them run off the frame (BackgroundCheckpoint), after the same 200 pages.
     const char* steps[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                            "PRAGMA wal_autocheckpoint=200", "PRAGMA journal_size_limit=1048576",
                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)"};
@@ -156,9 +160,18 @@ bool IsForeignFile(const fs::path& file) {
 
 void EndTransaction();
 
+// Before the store's own connection folds the journal or closes.
+void StopBackgroundCheckpoint() {
+    Store& store = TheStore();
+    if (!store.checkpoint) return;
+    sqlite3_wal_hook(store.db, nullptr, nullptr);
+    store.checkpoint.reset();
+}
+
 void Replace(sqlite3* db) {
     Store& store = TheStore();
     EndTransaction();  // a batch still open at a close keeps its writes
+    StopBackgroundCheckpoint();
     sqlite3_close_v2(store.db);
     store.db = db;
     store.unsaved.clear();
@@ -303,7 +316,10 @@ void StoredSettings::OpenFile(const fs::path& file) {
     if (sqlite3_db_readonly(opened.db, "main") == 1) {
         TheStore().memoryOnly = "the settings file " + file.string() + " is read-only";
         Log::Error(*TheStore().memoryOnly + "; what changes in this run is not kept");
+        return;
     }
+    TheStore().checkpoint = std::make_unique<BackgroundCheckpoint>(file.string());
+    TheStore().checkpoint->Watch(opened.db);
 }
 
 void StoredSettings::OpenInMemory() {
@@ -318,6 +334,7 @@ void StoredSettings::Close() {
         for (const auto& kept : store.unsaved)
             Log::Error("the setting \"" + kept.first + "\" could not be stored before the end of the run");
         // Folds the journal back into the database, so the next start finds one whole file.
+        StopBackgroundCheckpoint();
         sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
     Replace(nullptr);

@@ -11,7 +11,8 @@
 // The game is the only one writing its settings while it runs, so a value once read or written is
 // remembered and read from memory after that: sounds look up their switch every time they play,
 // and a database read costs a lock and unlock of the file each time. Writes that come together (a
-// landing's coins and best score) share one transaction through a Batch.
+// landing's coins and best score) share one transaction through a Batch. The journal of a file is
+// folded back into it by a thread of its own (BackgroundCheckpoint), so no frame waits for the disk.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -10,6 +10,13 @@
 // The kept calls grow while more of the frame stays still (drawn on top of what is kept), and the
 // texture is redrawn from the first changed call only when a frame breaks into it. It is dropped as
 // soon as one frame differs from it, so it never outlives the textures it was drawn from.
+//
+// When the window still shows the frame before and only a small part of the picture changed (a block
+// placed, a score counting up), not even the kept texture is needed: the calls between the frames'
+// common start and common end, old and new, bound the pixels that can change, and only that
+// rectangle is drawn again, clipped, with every call that touches it. A call that would put other
+// pixels inside a clip than drawn whole (a stretched or turned picture) is never cut: the rectangle
+// grows over all of it.
 #include <SDL.h>
 
 #include <cstddef>
@@ -27,21 +34,34 @@ class CanvasCache {
 
     // Draws this frame's calls into the canvas rectangle of the window (clipped to it), reusing
     // the calls that the previous frame shared. frame's first call must cover the canvas opaquely.
-    void Draw(const DrawCalls& frame, const DrawCalls& previous, const SDL_Rect& canvas);
+    // windowShowsPrevious: the window's pixels are still exactly those previous drew.
+    void Draw(const DrawCalls& frame, const DrawCalls& previous, const SDL_Rect& canvas,
+              bool windowShowsPrevious = false);
     // A frame was drawn without the cache: what it keeps no longer matches the previous frame.
-    void Forget() { kept_ = 0; }
+    void Forget() {
+        kept_ = 0;
+        redrawn_ = {};
+    }
 
     size_t keptCalls() const { return kept_; }
     // A prefix shorter than this is not worth a copy of the canvas: the backdrop alone is a copy too.
     static constexpr size_t kMinCalls = 2;
+    // A changed rectangle up to this part of the canvas is drawn again by itself.
+    static constexpr int kDamageShare = 3;  // one third
+    // The rectangle drawn again last frame by itself, or an empty one.
+    const SDL_Rect& redrawnArea() const { return redrawn_; }
 
   private:
     bool EnsureTexture();
+    // The pixels that can differ between the frames, false when too many do for a partial redraw.
+    static bool Damage(const DrawCalls& frame, const DrawCalls& previous, size_t same, const SDL_Rect& canvas,
+                       SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     size_t kept_ = 0;  // calls drawn into the texture: the first kept_ calls of the previous frame
+    SDL_Rect redrawn_{};
 };
 
 }  // namespace engine::sdl

@@ -148,6 +148,16 @@ bool ComposedLayers::Draw(size_t index, std::span<const DrawCommand> pieces, con
                           DrawCalls& frame) {
     if (index >= layers_.size()) layers_.resize(index + 1);
     Layer& layer = layers_[index];
+    // A frame may be recorded more than once (pictures on their way): whether the part is still is
+    // a matter of frames, not of rounds.
+    if (!layer.drawn) {
+        layer.still = Same(pieces, layer.lastFrame);
+        if (!layer.still) {
+            layer.lastFrame.clear();
+            for (const DrawCommand& piece : pieces)
+                layer.lastFrame.push_back({piece, std::string(piece.text)});
+        }
+    }
     layer.drawn = true;
     // Whether the texture still shows these pieces: they look the same and all moved by one amount.
     bool shows = layer.texture && layer.screenWidth == Screen::width() &&
@@ -162,18 +172,8 @@ bool ComposedLayers::Draw(size_t index, std::span<const DrawCommand> pieces, con
     }
     // At rest the picture must be exact: where the pieces do not all land on the pixels they landed
     // on when composed, moved alike, it is composed again where they are.
-    const bool still = Same(pieces, layer.lastFrame);
-    if (!shows || (still && !MovedByWholePixels(pieces, layer.composedFrom))) {
-        if (!Compose(layer, pieces, draw)) {
-            layer.lastFrame.clear();
-            return false;
-        }
-    }
-    if (!still) {
-        layer.lastFrame.clear();
-        for (const DrawCommand& piece : pieces)
-            layer.lastFrame.push_back({piece, std::string(piece.text)});
-    }
+    if (!shows || (layer.still && !MovedByWholePixels(pieces, layer.composedFrom)))
+        if (!Compose(layer, pieces, draw)) return false;
     // Moved by a part of a pixel, each piece would round to its own pixel: the texture goes where the
     // first piece's corner rounds to, so that piece (a board's panel) lands where it would by itself.
     const SDL_Point from = TopLeftPixel(layer.composedFrom.front().command),

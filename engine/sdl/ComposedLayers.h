@@ -68,6 +68,7 @@ class ComposedLayers {
         SDL_Point at{};  // the texture's top-left in the window when composed
         std::vector<Band> bands;
         bool drawn = false;  // in the frame being made
+        bool still = false;  // this frame's pieces are the last frame's
     };
 
     bool Compose(Layer& layer, std::span<const DrawCommand> pieces, const DrawPieces& draw);

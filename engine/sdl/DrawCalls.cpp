@@ -13,10 +13,17 @@ void DrawCalls::Clear() {
 }
 
 void DrawCalls::Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
-                    const std::vector<int>& indices) {
+                    const std::vector<int>& indices, bool wholePixels) {
     if (vertices.empty() || indices.empty()) return;
-    calls_.push_back(
-        {texture, blend, vertices_.size(), vertices.size(), indices_.size(), indices.size(), {}, {}});
+    calls_.push_back({texture,
+                      blend,
+                      vertices_.size(),
+                      vertices.size(),
+                      indices_.size(),
+                      indices.size(),
+                      {},
+                      {},
+                      wholePixels && texture});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
@@ -24,12 +31,12 @@ void DrawCalls::Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector
 void DrawCalls::AddCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& from, SDL_Point to) {
     if (!texture || from.w <= 0 || from.h <= 0) return;
     calls_.push_back(
-        {texture, blend, vertices_.size(), 0, indices_.size(), 0, from, {to.x, to.y, from.w, from.h}});
+        {texture, blend, vertices_.size(), 0, indices_.size(), 0, from, {to.x, to.y, from.w, from.h}, true});
 }
 
-bool DrawCalls::Same(size_t call, const DrawCalls& other) const {
+bool DrawCalls::Same(size_t call, const DrawCalls& other, size_t otherCall) const {
     const Call& a = calls_[call];
-    const Call& b = other.calls_[call];
+    const Call& b = other.calls_[otherCall];
     if (a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount ||
         a.indexCount != b.indexCount)
         return false;
@@ -44,7 +51,15 @@ bool DrawCalls::Same(size_t call, const DrawCalls& other) const {
 size_t DrawCalls::CommonPrefix(const DrawCalls& other) const {
     const size_t n = std::min(size(), other.size());
     size_t same = 0;
-    while (same < n && Same(same, other))
+    while (same < n && Same(same, other, same))
+        ++same;
+    return same;
+}
+
+size_t DrawCalls::CommonSuffix(const DrawCalls& other, size_t skip) const {
+    const size_t n = std::min(size(), other.size());
+    size_t same = 0;
+    while (same + skip < n && Same(size() - 1 - same, other, other.size() - 1 - same))
         ++same;
     return same;
 }
@@ -60,6 +75,20 @@ void DrawCalls::Submit(SDL_Renderer* renderer, size_t from, size_t to) const {
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], static_cast<int>(c.vertexCount),
                            &indices_[c.firstIndex], static_cast<int>(c.indexCount));
     }
+}
+
+SDL_Rect DrawCalls::Bounds(size_t call) const {
+    const Call& c = calls_[call];
+    if (c.vertexCount == 0) return c.to;
+    float left = vertices_[c.firstVertex].position.x, right = left;
+    float top = vertices_[c.firstVertex].position.y, bottom = top;
+    for (size_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+        const SDL_FPoint p = vertices_[v].position;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
 bool DrawCalls::Bounds(SDL_Rect& out) const {

@@ -16,14 +16,24 @@ class DrawCalls {
   public:
     void Clear();
     // texture nullptr: plain colour, blended the renderer's way. Indices count from the call's first vertex.
+    // wholePixels: every quad is the texture's pixels copied unscaled onto whole pixels, so drawn under
+    // any clip rectangle it puts the same pixels inside it as drawn whole (stretched and turned
+    // pictures are sampled from where their clipped part starts, which may round otherwise).
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
-             const std::vector<int>& indices);
+             const std::vector<int>& indices, bool wholePixels = false);
     // The texture's pixels in from, copied unscaled to the window at to (same size).
     void AddCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& from, SDL_Point to);
 
     size_t size() const { return calls_.size(); }
+    // The window pixels a call may touch (a pixel of margin round its vertices), and whether it is
+    // drawn the same under a clip rectangle (copies, and Add's wholePixels).
+    SDL_Rect Bounds(size_t call) const;
+    bool ClipExact(size_t call) const { return calls_[call].wholePixels; }
     // How many calls from the start are the same in both frames.
     size_t CommonPrefix(const DrawCalls& other) const;
+    // How many calls from the end are the same in both frames, leaving at least skip calls at the start
+    // of each (a prefix already found).
+    size_t CommonSuffix(const DrawCalls& other, size_t skip) const;
     // Submits calls [from, to) to the renderer's current target.
     void Submit(SDL_Renderer* renderer, size_t from, size_t to) const;
 
@@ -40,8 +50,9 @@ class DrawCalls {
         SDL_BlendMode blend;
         size_t firstVertex, vertexCount, firstIndex, indexCount;  // no vertices: a copy
         SDL_Rect from, to;                                        // a copy's rectangles
+        bool wholePixels;
     };
-    bool Same(size_t call, const DrawCalls& other) const;
+    bool Same(size_t call, const DrawCalls& other, size_t otherCall) const;
 
     std::vector<Call> calls_;
     std::vector<SDL_Vertex> vertices_;

@@ -67,8 +67,9 @@ class Mesh {
         for (int i : {0, 1, 2, 0, 2, 3})
             indices_.push_back(base + i);
     }
-    void AddTo(DrawCalls& calls, SDL_Texture* texture, SDL_BlendMode blend) const {
-        calls.Add(texture, blend, vertices_, indices_);
+    // wholePixels: every quad is its texture copied unscaled onto whole pixels (see DrawCalls::Add).
+    void AddTo(DrawCalls& calls, SDL_Texture* texture, SDL_BlendMode blend, bool wholePixels = false) const {
+        calls.Add(texture, blend, vertices_, indices_, wholePixels);
     }
 
   private:
@@ -205,7 +206,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
         SDL_RenderClear(renderer_);
     }
     if (covered && canvasCache_) {
-        canvasCache_->Draw(calls_, previousCalls_, canvas);
+        canvasCache_->Draw(calls_, previousCalls_, canvas, sameCanvas && !redraw);
     } else {
         if (canvasCache_) canvasCache_->Forget();
         SDL_RenderSetClipRect(renderer_, &canvas);
@@ -356,7 +357,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     } else {
         mesh.Quad(map, area, {{0, 0}, {1, 1}}, color);
     }
-    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const bool unscaled = snap && !sliced && picture->width == static_cast<int>(wanted.x) &&
+                          picture->height == static_cast<int>(wanted.y);
+    mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, unscaled);
 }
 
 void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
@@ -389,7 +392,7 @@ void SdlRenderer::DrawFlat(const DrawCommand& cmd, Rect area, SDL_Color color) {
                            {{0, 0}, {static_cast<float>(w) / kTile, static_cast<float>(h) / kTile}},
                            alphaOnly);
         }
-    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.AddTo(*out_, tile, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, true);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -447,7 +450,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         } else {
             mesh.Quad(map, area, {{0, 0}, {1, 1}}, ToSdl(color));
         }
-        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND);
+        mesh.AddTo(*out_, r.texture, SDL_BLENDMODE_BLEND, snap && r.pixelSize == request.pixelSize);
     };
     if (outline) draw(*outline, cmd.outlineColor);
     draw(*fill, cmd.color);

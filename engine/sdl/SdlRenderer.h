@@ -39,6 +39,8 @@ class SdlRenderer {
     bool Draw(const DrawList& list, bool redraw = false);
     // Calls of the last drawn frame kept in the canvas cache (0 where there is none).
     size_t cachedCalls() const { return canvasCache_ ? canvasCache_->keptCalls() : 0; }
+    // The part of the canvas the last drawn frame drew again by itself (empty when it drew it all).
+    SDL_Rect redrawnArea() const { return canvasCache_ ? canvasCache_->redrawnArea() : SDL_Rect{}; }
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }

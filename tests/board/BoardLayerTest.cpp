@@ -44,7 +44,7 @@ class BoardLayerTest : public BoardScene, public ::testing::WithParamInterface<W
     bool SameBothWays() {
         engine::DrawList list;
         list.Build(h.world());
-        composing.Draw(list, true);
+        composing.Draw(list);
         composing.EndFrame();
         Compose(false);
         list.Build(h.world());

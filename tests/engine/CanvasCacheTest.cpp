@@ -1,9 +1,10 @@
 // The software renderer's canvas cache must never change the picture: every frame drawn through it
 // is compared bit for bit with the same frame drawn by a fresh renderer, which has no frame before
-// and so draws every call. The steps walk the cache through its states: nothing kept, everything
-// but the changed top kept, a change under the kept layers, growing back, and a frame whose
-// backdrop no longer covers the canvas. A frame the same as the one before draws nothing at all:
-// the window already shows it. Both window surface layouts are checked (the offscreen window has no alpha
+// and so draws every call. The steps walk the cache through its states: a small change drawn again by
+// itself (growing over a turned picture it would cut), nothing kept, everything under a dimmer over the
+// whole canvas kept, a change under the kept layers, growing back, and a frame whose backdrop no
+// longer covers the canvas. A frame the same as the one before draws nothing at all: the window
+// already shows it. Both window surface layouts are checked (the offscreen window has no alpha
 // channel, a plain surface does).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,15 +39,18 @@ struct Frame {
     GameObject* backdrop = nullptr;
     GameObject* block = nullptr;  // one block in the middle of the board
     Text* score = nullptr;
+    GameObject* spark = nullptr;  // a speck over a corner of the piece turning in the hand
+    Image* dimmer = nullptr;      // over the whole canvas
 };
 
 enum class Kept { None, Fewer, More, Same };
+enum class Drawn { All, Part, Nothing };  // Nothing: the same as the frame before, left as it is
 
 struct Step {
     std::string name;
     std::function<void(Frame&)> change;
-    Kept kept;          // calls kept in the cache after this frame, against the step before
-    bool drawn = true;  // false: the same as the frame before, left as it is
+    Kept kept;  // calls kept in the cache after this frame, against the step before
+    Drawn drawn = Drawn::All;
 };
 
 GameObject* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
@@ -75,6 +79,8 @@ Frame BuildBoard() {
         }
     // A piece turning in the hand: not on whole pixels, drawn as triangles.
     Picture("Held", canvas, {120, -500}, {110, 110}, theme + "Block")->rectTransform().localRotation(17);
+    f.spark = Picture("Spark", canvas, {170, -450}, {20, 20}, theme + "Heart");
+    f.spark->SetActive(false);
     GameObject* label = GameObject::Create("Score", canvas);
     label->rectTransform().anchoredPosition({0, 760});
     label->rectTransform().sizeDelta({600, 150});
@@ -83,6 +89,11 @@ Frame BuildBoard() {
     f.score->fontSize(96);
     f.score->outlineColor(Color::Rgb(0x4a2a12));
     f.score->outlineWidth(4);
+    GameObject* dimmer = GameObject::Create("Dimmer", canvas);
+    dimmer->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    f.dimmer = dimmer->AddComponent<Image>();
+    f.dimmer->color({0, 0, 0, 0.3f});
+    dimmer->SetActive(false);
     return f;
 }
 
@@ -100,19 +111,33 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
     sdl::SdlRenderer drawer(target.renderer);
     const std::vector<Step> steps = {
         {"first frame", [](Frame&) {}, Kept::None},
-        {"unchanged", [](Frame&) {}, Kept::Same, false},
-        {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::More},
-        {"unchanged again", [](Frame&) {}, Kept::Same, false},
-        {"a block taken off the board", [](Frame& f) { f.block->SetActive(false); }, Kept::Fewer},
-        {"the board still", [](Frame&) {}, Kept::Same, false},
-        {"the score changes over the board", [](Frame& f) { f.score->text("1350"); }, Kept::More},
-        {"the block back, faded",
+        {"unchanged", [](Frame&) {}, Kept::Same, Drawn::Nothing},
+        {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::Same, Drawn::Part},
+        {"a block taken off the board", [](Frame& f) { f.block->SetActive(false); }, Kept::Same, Drawn::Part},
+        {"the board still", [](Frame&) {}, Kept::Same, Drawn::Nothing},
+        {"a dimmer over everything", [](Frame& f) { f.dimmer->gameObject()->SetActive(true); }, Kept::More},
+        {"the dimmer darker",
+         [](Frame& f) {
+             f.dimmer->color({0, 0, 0, 0.5f});
+         },
+         Kept::Same},
+        {"the score changes under it", [](Frame& f) { f.score->text("1350"); }, Kept::None, Drawn::Part},
+        {"the dimmer gone", [](Frame& f) { f.dimmer->gameObject()->SetActive(false); }, Kept::More},
+        {"the dimmer back as the score changes under it",
+         [](Frame& f) {
+             f.dimmer->gameObject()->SetActive(true);
+             f.score->text("1375");
+         },
+         Kept::Fewer},
+        {"a spark by the turning piece, under the dimmer", [](Frame& f) { f.spark->SetActive(true); },
+         Kept::Same, Drawn::Part},
+        {"the block back, faded: under the kept layers",
          [](Frame& f) {
              f.block->SetActive(true);
              f.block->GetComponent<Image>()->color({1, 1, 1, 0.5f});
          },
-         Kept::Fewer},
-        {"the score changes again", [](Frame& f) { f.score->text("1400"); }, Kept::More},
+         Kept::None, Drawn::Part},
+        {"the score changes again", [](Frame& f) { f.score->text("1400"); }, Kept::Same, Drawn::Part},
         {"the backdrop no longer covers the canvas",
          [](Frame& f) {
              f.backdrop->rectTransform().anchoredPosition({40, 0});
@@ -126,8 +151,21 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
         step.change(frame);
         world.Step(World::kFrameSeconds);
         list.Build(world);
-        EXPECT_EQ(drawer.Draw(list), step.drawn);
+        EXPECT_EQ(drawer.Draw(list), step.drawn != Drawn::Nothing);
         drawer.EndFrame();
+        const SDL_Rect part = drawer.redrawnArea();
+        if (step.drawn == Drawn::All) {
+            EXPECT_TRUE(SDL_RectEmpty(&part));
+        }
+        if (step.drawn == Drawn::Part) {
+            EXPECT_FALSE(SDL_RectEmpty(&part));
+            EXPECT_LT(part.w * part.h * 3, kWidth * kHeight);
+        }
+        if (step.name.starts_with("a spark")) {
+            // The spark alone is 7 pixels wide; the turned piece under it, about 46.
+            EXPECT_GE(part.w, 46);
+            EXPECT_GE(part.h, 46);
+        }
         const std::vector<Uint32> drawn = target.Pixels();
 
         Target fresh(GetParam());

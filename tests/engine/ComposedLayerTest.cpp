@@ -89,7 +89,7 @@ class ComposedLayerTest : public ::testing::Test {
     bool SameBothWays(Board& board) {
         DrawList list;
         list.Build(world);
-        composing.Draw(list, true);
+        composing.Draw(list);
         composing.EndFrame();
         for (ComposedLayer* mark : board.marks)
             mark->enabled(false);
