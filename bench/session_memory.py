@@ -1,7 +1,7 @@
 #!/ usr / bin / env python3
 """Peak memory of the 70 s session against the floor, both measured in the same run.
 
-    bench/session_memory.py [--runs N] [--build build/release] [--session bench/sessions/play70.txt]
+    bench/session_memory.py [--runs N] [--build build/release] [--game PATH] [--session FILE]
 
 Each round plays the session through the challenge driver (as the session's header says) under
 GNU time, then runs the floor (`tools/blanksdl --software`: SDL's software renderer offscreen with
@@ -35,9 +35,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--build", default="build/release")
+    parser.add_argument("--game", help="the game binary (default: BUILD/blockpuzzle), to compare two builds")
     parser.add_argument("--session", default="bench/sessions/play70.txt")
     args = parser.parse_args()
-    game = os.path.join(args.build, "blockpuzzle")
+    game = args.game or os.path.join(args.build, "blockpuzzle")
     floor = os.path.join(args.build, "tools", "blanksdl")
     games, floors = [], []
     for run in range(1, args.runs + 1):

@@ -164,6 +164,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
         if (!sprites_.WaitForLoads() || round == kMaxRounds) break;
     }
     sprites_.ForgetPending();
+    texts_.StartPending();
     // Pictures not made yet are started on the workers as the frame asks for them and come back
     // "pending": the frame then waits for all of them at once and records again. A picture's file
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.

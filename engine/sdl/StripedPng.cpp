@@ -165,34 +165,31 @@ bool Strips::Decode(size_t strip) {
         in += 2;
         inLength -= 2;
     }
-    const size_t expected = RowBytes() * rows[strip];
-    std::vector<uint8_t> bytes(expected + 1);  // one more: a strip giving more than its rows is damaged
+    // Row by row through two rows of memory (this one and the one above), straight into the
+    // surface: a strip's inflated bytes are never all held at once.
+    std::vector<uint8_t> twoRows(2 * RowBytes());
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
     z.next_in = const_cast<Bytef*>(in);
     z.avail_in = static_cast<uInt>(inLength);
-    z.next_out = bytes.data();
-    z.avail_out = static_cast<uInt>(bytes.size());
-    const int status = inflate(&z, Z_SYNC_FLUSH);
-    const size_t produced = bytes.size() - z.avail_out, left = z.avail_in;
-    inflateEnd(&z);
-    const bool last = strip + 1 == chunks.size();
-    if (produced != expected) return false;
-    if (last ? status != Z_STREAM_END || left != 4 : (status != Z_OK && status != Z_BUF_ERROR) || left != 0)
-        return false;
-    if (last) expectedAdler = GetU32(in + inLength - 4);
-    adler[strip] = adler32(adler32(0, nullptr, 0), bytes.data(), static_cast<uInt>(expected));
-
     const size_t length = RowBytes() - 1;
-    bool allOpaque = true;
-    for (int r = 0; r < rows[strip]; ++r) {
-        uint8_t* row = bytes.data() + r * RowBytes();
+    uLong sum = adler32(0, nullptr, 0);
+    bool allOpaque = true, intact = true;
+    int status = Z_OK;
+    for (int r = 0; r < rows[strip] && intact; ++r) {
+        uint8_t* row = twoRows.data() + (r % 2) * RowBytes();
+        z.next_out = row;
+        z.avail_out = static_cast<uInt>(RowBytes());
+        status = inflate(&z, Z_SYNC_FLUSH);
         const int type = row[0];
-        uint8_t* pixels = row + 1;
         // The row above belongs to this strip, except on its first row, which may not refer to it
         // (the image's first row has zeros above, as every PNG).
-        const uint8_t* above = r > 0 ? pixels - RowBytes() : nullptr;
-        if (type > 4 || (r == 0 && strip > 0 && type >= 2)) return false;
+        intact = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END) && type <= 4 &&
+                 !(r == 0 && strip > 0 && type >= 2);
+        if (!intact) break;
+        sum = adler32(sum, row, static_cast<uInt>(RowBytes()));
+        uint8_t* pixels = row + 1;
+        const uint8_t* above = r > 0 ? twoRows.data() + ((r + 1) % 2) * RowBytes() + 1 : nullptr;
         Unfilter(type, pixels, above, length, bpp);
         auto* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface->pixels) +
                                               static_cast<ptrdiff_t>(firstRow[strip] + r) * surface->pitch);
@@ -203,6 +200,23 @@ bool Strips::Decode(size_t strip) {
             out[x] = alpha << 24 | static_cast<Uint32>(p[0]) << 16 | static_cast<Uint32>(p[1]) << 8 | p[2];
         }
     }
+    // Past its rows a strip holds nothing more: the end of the stream (the last strip, followed by
+    // the checksum) or the end of its flush.
+    uint8_t more = 0;
+    if (intact && status != Z_STREAM_END) {
+        z.next_out = &more;
+        z.avail_out = 1;
+        status = inflate(&z, Z_SYNC_FLUSH);
+        intact = z.avail_out == 1;
+    }
+    const size_t left = z.avail_in;
+    inflateEnd(&z);
+    const bool last = strip + 1 == chunks.size();
+    if (!intact ||
+        (last ? status != Z_STREAM_END || left != 4 : (status != Z_OK && status != Z_BUF_ERROR) || left != 0))
+        return false;
+    if (last) expectedAdler = GetU32(in + inLength - 4);
+    adler[strip] = sum;
     opaque[strip] = allOpaque;
     return true;
 }

@@ -32,6 +32,7 @@ std::string ReadFace(const char* file) {
 
 TextTextures::~TextTextures() {
     WaitForPending();  // no job may outlive the fonts it renders with
+    WaitForStarted();
     for (auto& [look, renderings] : renderings_)
         for (auto& [size, entry] : renderings.bySize)
             if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
@@ -86,7 +87,11 @@ const TextTextures::Rendered* TextTextures::Get(const Request& r) {
     auto [it, fresh] = renderings.bySize.try_emplace({r.pixelSize, r.outline, r.wrapWidth});
     Entry& entry = it->second;
     entry.lastUsed = frame_;
-    if (!fresh) return Finish(entry) ? &entry.rendered : nullptr;
+    if (!fresh) {
+        if (Finish(entry)) return &entry.rendered;
+        if (entry.making.valid()) awaited_.push_back(entry.making);  // on its way: the next wait has it
+        return nullptr;
+    }
     if (!atOnce_ && frame_ != renderings.lastMade && frame_ - renderings.lastMade < kSettleFrames) {
         renderings.bySize.erase(it);  // not made yet: asked again once the text has settled
         return Nearest(renderings, r.pixelSize, frame_);
@@ -144,7 +149,13 @@ void TextTextures::RenderAll(const std::vector<Job>& jobs) {
 }
 
 bool TextTextures::WaitForPending() {
-    if (waiting_.empty()) return false;
+    if (!pending()) return false;
+    // What was started without a wait is finished first: the texts asked for again are among it
+    // (the others waiting for this wait are rendered below), and a font object serves one thread
+    // at a time.
+    WaitForStarted();
+    awaited_.clear();
+    if (waiting_.empty()) return true;
     auto groups = std::move(waiting_);
     waiting_.clear();
     // This thread renders the size with the most to render meanwhile rather than only wait: the
@@ -171,6 +182,23 @@ bool TextTextures::WaitForPending() {
     return true;
 }
 
+void TextTextures::StartPending() {
+    if (!waiting_.empty()) WaitForStarted();  // a font object serves one thread at a time
+    for (auto& [size, jobs] : waiting_) {
+        for (const Job& job : jobs)
+            started_.push_back(job.result);
+        workers_->Run([jobs = std::move(jobs)] { RenderAll(jobs); });
+    }
+    waiting_.clear();
+    awaited_.clear();
+}
+
+void TextTextures::WaitForStarted() {
+    for (const auto& done : started_)
+        done.wait();
+    started_.clear();
+}
+
 bool TextTextures::Finish(Entry& entry) {
     if (entry.making.valid()) {
         if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
@@ -189,6 +217,9 @@ bool TextTextures::Finish(Entry& entry) {
 
 void TextTextures::EndFrame() {
     WaitForPending();  // nothing is let go while a worker may still render with it
+    std::erase_if(started_, [](const auto& done) {
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     ++frame_;
     for (auto look = renderings_.begin(); look != renderings_.end();) {
         auto& bySize = look->second.bySize;
@@ -208,6 +239,7 @@ void TextTextures::EndFrame() {
             ++it;
             continue;
         }
+        WaitForStarted();  // a text started without a wait may still render with it
         if (it->second.font) TTF_CloseFont(it->second.font);
         it = fonts_.erase(it);
     }

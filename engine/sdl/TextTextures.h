@@ -63,10 +63,13 @@ class TextTextures {
 
     // nullptr when nothing can be drawn, or (pending()) while the text waits to be rendered.
     const Rendered* Get(const Request& request);
-    bool pending() const { return !waiting_.empty(); }
+    bool pending() const { return !waiting_.empty() || !awaited_.empty(); }
     // Renders every pending text, on the workers and on this thread, and returns once all are done
     // (their next Get has them). False when nothing was pending.
     bool WaitForPending();
+    // Starts what was asked for since the last wait on the workers without waiting for it: texts
+    // under a cover that hides them this frame. Asked for again before it is done, one is pending.
+    void StartPending();
     void EndFrame();
     // While on, every text asked is rendered at its size at once, without waiting for the size to
     // settle: for texts drawn once and kept (a composed layer), never for every frame.
@@ -123,6 +126,10 @@ class TextTextures {
     PictureDecoder* workers_;
     // Texts asked for and not rendered yet, by the plain font they need (style and pixel size).
     std::map<std::pair<int, int>, std::vector<Job>> waiting_;
+    // Texts started without a wait: those asked for again since, which the next wait waits for, and
+    // all of them until they are done (their fonts stay open meanwhile).
+    std::vector<std::shared_future<SurfacePtr>> awaited_, started_;
+    void WaitForStarted();
     bool facesLoaded_ = false;
     std::string boldBytes_, regularBytes_;             // the font files, which every font object reads
     std::map<std::tuple<int, int, int>, Font> fonts_;  // by style, size and outline

@@ -89,6 +89,8 @@ TEST_F(TextWorkersTest, TextsRenderedSideBySideAreTheTextsRenderedOnTheSpot) {
 
     for (const auto& r : Dialog())
         EXPECT_EQ(sideBySide.Get(r), nullptr) << "pending: " << r.text;
+    for (const auto& r : Dialog())
+        EXPECT_EQ(sideBySide.Get(r), nullptr) << "asked twice in a frame (two labels alike): " << r.text;
     EXPECT_TRUE(sideBySide.pending());
     EXPECT_TRUE(sideBySide.WaitForPending());
     EXPECT_FALSE(sideBySide.pending());
@@ -132,6 +134,38 @@ TEST_F(TextWorkersTest, ATextThatRendersNothingIsNothingOnceDoneAndAnUnwaitedTex
     texts.EndFrame();
     EXPECT_FALSE(texts.pending());
     EXPECT_NE(texts.Get(Ask("Levels", 40)), nullptr);
+}
+
+// Texts under the curtain are started on the workers and not waited for; the frame that shows
+// them waits for whatever is not done by then, and gets the text rendered on the spot.
+TEST_F(TextWorkersTest, TextsStartedWithoutAWaitArriveWhenAskedAgain) {
+    TextTextures onTheSpot(renderer_);
+    sdl::PictureDecoder workers(2);
+    TextTextures texts(renderer_, &workers);
+    for (const auto& r : Dialog())
+        EXPECT_EQ(texts.Get(r), nullptr);
+    texts.StartPending();
+    EXPECT_FALSE(texts.pending()) << "nothing for this frame to wait for";
+    texts.EndFrame();
+
+    for (const auto& r : Dialog())
+        texts.Get(r);  // done by now, or pending again
+    texts.WaitForPending();
+    for (const auto& r : Dialog()) {
+        SCOPED_TRACE(r.text);
+        const TextTextures::Rendered* got = texts.Get(r);
+        const TextTextures::Rendered* expected = onTheSpot.Get(r);
+        ASSERT_NE(got, nullptr);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(got->width, expected->width);
+        ASSERT_EQ(got->height, expected->height);
+        EXPECT_EQ(PixelsOf(*got), PixelsOf(*expected));
+    }
+    EXPECT_FALSE(texts.pending());
+
+    // Started and never asked for again: the cache still closes cleanly.
+    EXPECT_EQ(texts.Get(Ask("Shop", 51, 3)), nullptr);
+    texts.StartPending();
 }
 
 }  // namespace
