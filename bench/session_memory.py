@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Peak memory of the 70 s session against the floor, both measured in the same run.
 
     bench/session_memory.py [--runs N] [--build build/release] [--game PATH] [--session FILE]
