@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/engine/UiScene.h"
 #include "tests/support/SoftwareTarget.h"
 
 using namespace engine;
@@ -53,33 +54,24 @@ struct Step {
     Drawn drawn = Drawn::All;
 };
 
-GameObject* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                    const std::string& path) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->rectTransform().anchoredPosition(at);
-    o->rectTransform().sizeDelta(size);
-    o->AddComponent<Image>()->sprite(Resources::LoadSprite(path));
-    return o;
-}
-
 Frame BuildBoard() {
     Frame f;
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = uitest::MakeCanvas();
     const std::string theme = "Sprites/Themes/Grass/";
-    f.backdrop = Picture("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
-    GameObject* board = Picture("Board", canvas, {0, 100}, {600, 600}, theme + "Board");
+    f.backdrop = uitest::MakePicture("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
+    GameObject* board = uitest::MakePicture("Board", canvas, {0, 100}, {600, 600}, theme + "Board");
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 5; ++col) {
             const Vec2 at{(col - 2) * 110.0f, (row - 2) * 110.0f};
-            Picture("Cell", board, at, {110, 110}, theme + "Cell");
-            GameObject* block = Picture("Block", board, at, {110, 110}, theme + "Block");
+            uitest::MakePicture("Cell", board, at, {110, 110}, theme + "Cell");
+            GameObject* block = uitest::MakePicture("Block", board, at, {110, 110}, theme + "Block");
             if (row == 2 && col == 2) f.block = block;
         }
     // A piece turning in the hand: not on whole pixels, drawn as triangles.
-    Picture("Held", canvas, {120, -500}, {110, 110}, theme + "Block")->rectTransform().localRotation(17);
-    f.spark = Picture("Spark", canvas, {170, -450}, {20, 20}, theme + "Heart");
+    uitest::MakePicture("Held", canvas, {120, -500}, {110, 110}, theme + "Block")
+        ->rectTransform()
+        .localRotation(17);
+    f.spark = uitest::MakePicture("Spark", canvas, {170, -450}, {20, 20}, theme + "Heart");
     f.spark->SetActive(false);
     GameObject* label = GameObject::Create("Score", canvas);
     label->rectTransform().anchoredPosition({0, 760});

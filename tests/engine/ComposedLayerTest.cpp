@@ -19,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/engine/UiScene.h"
 #include "tests/support/SoftwareTarget.h"
 
 using namespace engine;
@@ -35,35 +36,24 @@ struct Board {
     std::vector<ComposedLayer*> marks;
 };
 
-GameObject* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                    const std::string& path) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->rectTransform().anchoredPosition(at);
-    o->rectTransform().sizeDelta(size);
-    o->AddComponent<Image>()->sprite(Resources::LoadSprite(path));
-    return o;
-}
-
 Board BuildBoard() {
     Board b;
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = uitest::MakeCanvas();
     const std::string theme = "Sprites/Themes/Grass/";
-    Picture("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
+    uitest::MakePicture("Background", canvas, {0, 0}, {1080, 1920}, theme + "Background");
     b.view = GameObject::Create("View", canvas);
     b.view->rectTransform().anchoredPosition({0, 150});
-    b.panel = Picture("Panel", b.view, {0, 0}, {500, 500}, theme + "Board");
+    b.panel = uitest::MakePicture("Panel", b.view, {0, 0}, {500, 500}, theme + "Board");
     b.marks.push_back(b.panel->AddComponent<ComposedLayer>());
     GameObject* grid = GameObject::Create("Grid", b.view);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
-            GameObject* cell =
-                Picture("Cell", grid, {(col - 1.5f) * 110, (row - 1.5f) * 110}, {110, 110}, theme + "Cell");
+            GameObject* cell = uitest::MakePicture("Cell", grid, {(col - 1.5f) * 110, (row - 1.5f) * 110},
+                                                   {110, 110}, theme + "Cell");
             b.marks.push_back(cell->AddComponent<ComposedLayer>());
             b.cells.push_back(cell);
         }
-    b.block = Picture("Block", grid, {55, 55}, {110, 110}, theme + "Block");
+    b.block = uitest::MakePicture("Block", grid, {55, 55}, {110, 110}, theme + "Block");
     b.block->SetActive(false);
     return b;
 }

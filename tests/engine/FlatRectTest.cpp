@@ -19,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/engine/UiScene.h"
 
 using namespace engine;
 
@@ -81,9 +82,7 @@ TEST_F(FlatRectTest, TilesCoverWhatTheFillCoversInItsColour) {
         SCOPED_TRACE(c.name);
         World world;
         Screen::Resize(kWidth, kHeight);
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-        canvas->AddComponent<Canvas>();
+        GameObject* canvas = uitest::MakeCanvas();
         GameObject* backdrop = GameObject::Create("Background", canvas);
         backdrop->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
         backdrop->AddComponent<Image>()->sprite(Resources::LoadSprite("Sprites/Themes/Grass/Background"));

@@ -24,6 +24,7 @@
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SpriteTextures.h"
+#include "tests/engine/UiScene.h"
 
 using namespace engine;
 
@@ -168,9 +169,7 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
     constexpr int kWidth = 720, kHeight = 1280;
     World world;
     Screen::Resize(kWidth, kHeight);
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = uitest::MakeCanvas();
     struct Shown {
         const char* sprite;
         Vec2 at, size;
@@ -218,9 +217,7 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     constexpr int kWidth = 720, kHeight = 1280;
     World world;
     Screen::Resize(kWidth, kHeight);
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    canvas->AddComponent<Canvas>();
+    GameObject* canvas = uitest::MakeCanvas();
     struct Shown {
         const char* sprite;
         Vec2 size;

@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 
 namespace uitest {
@@ -23,6 +24,14 @@ inline engine::GameObject* MakeImage(const std::string& name, engine::GameObject
     o->rectTransform().anchoredPosition(at);
     o->rectTransform().sizeDelta(size);
     o->AddComponent<engine::Image>();
+    return o;
+}
+
+// An image showing the sprite stored under path (e.g. "Sprites/Themes/Grass/Cell").
+inline engine::GameObject* MakePicture(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                                       engine::Vec2 size, const std::string& path) {
+    engine::GameObject* o = MakeImage(name, parent, at, size);
+    o->GetComponent<engine::Image>()->sprite(engine::Resources::LoadSprite(path));
     return o;
 }
 
