@@ -11,10 +11,10 @@ rm -rf minimise-data minimise.json
 
 # Three seconds of play; the time away is no play time, so the dump comes after the return.
 printf 'wait 3\ndump minimise.json\nquit\n' > minimise-script.txt
-"$game" --data-dir minimise-data --scene SandTheme --script minimise-script.txt 2> /dev/null &
+"$game" --data-dir minimise-data --scene SandTheme --script minimise-script.txt 2> minimise-game.log &
 run=$!
 stop_at_exit+=("$run")
-window=$(game_window)
+window=$(game_window "$run" minimise-game.log)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$run/stat"; }
 sleep 0.8
 xdotool windowunmap "$window"

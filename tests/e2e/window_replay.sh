@@ -11,7 +11,7 @@ SDL_AUDIODRIVER=dummy "$game" --scene SandTheme --seed 3 --seconds 3 --data-dir 
     > win-live.json 2> win-live.log &
 run=$!
 stop_at_exit+=("$run")
-window=$(game_window)
+window=$(game_window "$run" win-live.log)
 sleep 0.5
 # The window is 506 x 900 on this screen: the left tray piece sits near (150, 780).
 xdotool mousemove --window "$window" 150 780 mousedown 1

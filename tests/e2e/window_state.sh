@@ -10,10 +10,10 @@ rm -rf winstate-data winstate-*.png
 size() { od -An -tu4 --endian=big -j16 -N8 "$1" | tr -s ' '; }
 
 # First run: the player makes the window 400 x 720 at (30, 40).
-"$game" --data-dir winstate-data --seconds 4 2> /dev/null &
+"$game" --data-dir winstate-data --seconds 4 2> winstate-1.log &
 run=$!
 stop_at_exit+=("$run")
-window=$(game_window)
+window=$(game_window "$run" winstate-1.log)
 xdotool windowsize "$window" 400 720 windowmove "$window" 30 40
 wait "$run"
 grep -q '"width": 400' winstate-data/window.json
@@ -22,10 +22,10 @@ grep -q '"x": 30' winstate-data/window.json
 # Second run: it opens that way; F11 covers the 800 x 1000 screen; F11 again gives it back. Each F11
 # goes in once the shot before it is written, and the game takes 1.2 s of its own time before the next.
 (sleep 0.5; printf 'screenshot winstate-1.png\nwait 1.2\nscreenshot winstate-2.png\nwait 1.2\nscreenshot winstate-3.png\nwait 0.2\nquit\n') |
-    "$game" --data-dir winstate-data --script - 2> /dev/null &
+    "$game" --data-dir winstate-data --script - 2> winstate-2.log &
 run=$!
 stop_at_exit+=("$run")
-window=$(game_window)
+window=$(game_window "$run" winstate-2.log)
 wait_for_file winstate-1.png
 xdotool mousemove --window "$window" 50 50 key F11
 wait_for_file winstate-2.png

@@ -17,12 +17,25 @@ export DISPLAY=:$(head -n 1 "$display_file")
 rm -f "$display_file"
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
-# The game's window once it is there; a sanitized build on a busy machine can take a while.
+# The game's window once it is there: game_window PID LOG, PID the game started in the background
+# and LOG the file its standard error goes to. A sanitized build on a busy machine can take a while;
+# a game that ends first, or never shows a window, is reported with the end of its log, so a failure
+# says why instead of only that the window did not come.
 game_window() {
-    local window
-    window=$(timeout 90 xdotool search --sync --name "Block Puzzle" | head -n 1) || true
-    [ -n "$window" ] || { echo "the game's window never appeared" >&2; return 1; }
-    echo "$window"
+    local pid=$1 log=$2 window
+    for _ in $(seq 450); do
+        window=$(xdotool search --name "Block Puzzle" 2> /dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2> /dev/null; then
+        echo "the game's window never appeared; the end of the game's log:" >&2
+    else
+        echo "the game ended before its window appeared; the end of its log:" >&2
+    fi
+    tail -n 20 "$log" >&2
+    return 1
 }
 
 # Waits (up to 90 s) until the game has written this file: the window tests step with the game's own
