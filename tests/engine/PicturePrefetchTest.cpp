@@ -179,10 +179,7 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
                                Shown{"Sprites/Icons/Coin", {150, -400}, {80, 80}},
                                Shown{"Sprites/Icons/Trophy", {0, 0}, {300, 300}},
                                Shown{"Sprites/Dialog/Dim", {0, 0}, {1080, 1920}}}) {
-        GameObject* object = GameObject::Create(shown.sprite, canvas);
-        object->rectTransform().anchoredPosition(shown.at);
-        object->rectTransform().sizeDelta(shown.size);
-        object->AddComponent<Image>()->sprite(Resources::LoadSprite(shown.sprite));
+        uitest::MakePicture(shown.sprite, canvas, shown.at, shown.size, shown.sprite);
     }
     world.Step(World::kFrameSeconds);
     DrawList list;
@@ -226,10 +223,8 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     for (const Shown& picture :
          {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
           Shown{"Sprites/Themes/Grass/Cell", {94, 94}}}) {
-        GameObject* object = GameObject::Create("Picture", canvas);
-        object->rectTransform().sizeDelta(picture.size);
-        shown.push_back(Resources::LoadSprite(picture.sprite));
-        object->AddComponent<Image>()->sprite(shown.back());
+        GameObject* object = uitest::MakePicture("Picture", canvas, {0, 0}, picture.size, picture.sprite);
+        shown.push_back(object->GetComponent<Image>()->sprite());
     }
     GameObject* curtain = GameObject::Create("Curtain", canvas);
     curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
