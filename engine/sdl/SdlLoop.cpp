@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -114,10 +115,14 @@ bool SdlLoop::Open() {
     }
     SDL_SetWindowMinimumSize(s.window, kWindowMinWidth, kWindowMinHeight);
     if (placement.fullscreen) s.windowState.SetFullscreen(s.window, true);
-    const Uint32 rendererFlags =
-        s.options.offscreen ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    std::string softwareBecause;
+    if (s.options.offscreen) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    } else {
+        WindowRenderer chosen = CreateWindowRenderer(s.window);
+        s.renderer = chosen.renderer;
+        softwareBecause = std::move(chosen.why);
+    }
     if (!s.renderer) {
         Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
         return false;
@@ -134,7 +139,8 @@ bool SdlLoop::Open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
     RunLog(s.options.log, std::string("video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
-                              ", audio " + (s.audioStarted ? SDL_GetCurrentAudioDriver() : "none"));
+                              (softwareBecause.empty() ? "" : " (" + softwareBecause + ")") + ", audio " +
+                              (s.audioStarted ? SDL_GetCurrentAudioDriver() : "none"));
     return true;
 }
 
