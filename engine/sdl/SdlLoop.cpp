@@ -57,12 +57,19 @@ struct SdlLoop::Impl {
     void SaveScreenshot(const std::filesystem::path& file);
 };
 
-SdlLoop::SdlLoop(SdlOptions options) : impl_(std::make_unique<Impl>()) {
-    impl_->options = options;
+SdlLoop::SdlLoop(SdlOptions options) {
     if (options.offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    // SDL's first start looks for D-Bus, and with no session bus to find, forks to launch one. A
+    // child forked while another thread holds the allocator's lock can hang before it runs the
+    // launcher (the sanitizers' allocator does), and the game would wait for it forever. So SDL
+    // starts while this is the only thread: before the picture decoder's workers exist.
+    const bool started = SDL_InitSubSystem(0) == 0;
+    impl_ = std::make_unique<Impl>();
+    impl_->options = options;
+    impl_->sdlStarted = started;
 }
 
 SdlLoop::~SdlLoop() {
