@@ -51,7 +51,7 @@ class SdlLoop {
     // Runs frames until beforeFrame returns false or the window is closed, drawing each frame into
     // the window. beforeFrame gets the seconds the last frame took (0 before the first) and runs
     // before that frame's input is read. Frames are paced to Application::targetFrameRate (and to
-    // vsync in a window).
+    // vsync in a window drawn by a GPU).
     void Run(World& world, const std::function<bool(float lastFrameSeconds)>& beforeFrame);
 
     // The next presented frame is also saved as a PNG.

@@ -7,6 +7,7 @@
 // the software renderer the layers that did not change since the last frame come from CanvasCache,
 // and the composed parts of the list (a board's panel and cells) from ComposedLayers.
 #include <memory>
+#include <vector>
 
 #include "engine/RectTransform.h"
 
@@ -39,8 +40,10 @@ class SdlRenderer {
     bool Draw(const DrawList& list, bool redraw = false);
     // Calls of the last drawn frame kept in the canvas cache (0 where there is none).
     size_t cachedCalls() const { return canvasCache_ ? canvasCache_->keptCalls() : 0; }
-    // The part of the canvas the last drawn frame drew again by itself (empty when it drew it all).
-    SDL_Rect redrawnArea() const { return canvasCache_ ? canvasCache_->redrawnArea() : SDL_Rect{}; }
+    // The parts of the canvas the last drawn frame drew again by themselves (none when it drew it all).
+    std::vector<SDL_Rect> redrawnAreas() const {
+        return canvasCache_ ? canvasCache_->redrawnAreas() : std::vector<SDL_Rect>{};
+    }
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
