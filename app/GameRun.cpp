@@ -188,7 +188,7 @@ int RunGame(const RunOptions& options, const char* argv0) {
     // before it; what only the scene before drew is let go as the new one is first drawn.
     if (sdl) {
         engine::SceneManager::AddSceneAnnouncedListener(
-            [&sdl](std::string_view next) { sdl->PrefetchAhead(PicturesAhead(next)); });
+            [&sdl](std::string_view next) { sdl->PrefetchAhead(BackdropFile(next), PicturesAhead(next)); });
         engine::SceneManager::AddSceneUnloadedListener(
             [&sdl] { sdl->SceneChanged(engine::SceneManager::GetActiveScene().name()); });
     }

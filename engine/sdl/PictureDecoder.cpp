@@ -200,18 +200,43 @@ void PictureDecoder::Run(std::function<void()> job, bool urgent) {
     wake_.notify_one();
 }
 
+PictureDecoder::Load PictureDecoder::NewLoad(const Ahead& ahead) {
+    // A striped PNG's strips are shared out to the other workers, before any job waiting.
+    auto load = std::make_shared<std::packaged_task<PictureSource()>>([this, ahead] {
+        PictureSource source = LoadPicture(
+            ahead.file, [this](std::function<void()> work) { Run(std::move(work), true); },
+            static_cast<int>(workers_.size()));
+        const bool resized = source.width != ahead.width || source.height != ahead.height;
+        if (source.pixels && ahead.width > 0 && ahead.height > 0 && resized) {
+            source.drawn = MakePicture(source, ahead.width, ahead.height, false);
+            if (source.drawn.surface) source.pixels.reset();
+        }
+        return source;
+    });
+    loads_.emplace(ahead.file, load->get_future().share());
+    return load;
+}
+
 void PictureDecoder::Prefetch(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) {
         if (loads_.count(file) > 0) continue;  // on its way, or loaded and waiting
-        // A striped PNG's strips are shared out to the other workers, before any job waiting.
-        auto load = std::make_shared<std::packaged_task<PictureSource()>>([this, file] {
-            return LoadPicture(
-                file, [this](std::function<void()> work) { Run(std::move(work), true); },
-                static_cast<int>(workers_.size()));
-        });
-        loads_.emplace(file, load->get_future().share());
+        Load load = NewLoad({file});
         Run([load] { (*load)(); });
     }
+}
+
+void PictureDecoder::PrefetchInTurn(const std::vector<Ahead>& files) {
+    auto loads = std::make_shared<std::vector<Load>>();
+    for (const Ahead& ahead : files)
+        if (loads_.count(ahead.file) == 0) loads->push_back(NewLoad(ahead));
+    if (!loads->empty()) RunInTurn(std::move(loads), 0);
+}
+
+void PictureDecoder::RunInTurn(std::shared_ptr<const std::vector<Load>> loads, size_t next) {
+    Run([this, loads = std::move(loads), next]() mutable {
+        (*(*loads)[next])();
+        if (next + 1 < loads->size()) RunInTurn(std::move(loads), next + 1);
+    });
 }
 
 bool PictureDecoder::Holds(const std::filesystem::path& file) {

@@ -30,6 +30,12 @@ namespace engine::sdl {
 using SurfacePtr = std::shared_ptr<SDL_Surface>;
 SurfacePtr AdoptSurface(SDL_Surface* surface);
 
+// A picture of a source at the size it is drawn.
+struct MadePicture {
+    SurfacePtr surface;  // ARGB8888; nullptr when it cannot be made
+    bool opaque = false;
+};
+
 // What a picture file gives before it is drawn at any size.
 struct PictureSource {
     SurfacePtr pixels;                       // a PNG's own pixels, ARGB8888
@@ -38,12 +44,15 @@ struct PictureSource {
     bool opaque = false;                     // a PNG whose every pixel is opaque
     std::optional<unsigned> flat;            // an SVG of one colour all over: that colour, 0xAARRGGBB
     std::string error;                       // why it cannot be drawn; empty when it can
+    // A PNG loaded for the size it is drawn at (PictureDecoder::PrefetchInTurn): the picture at that
+    // size, made as soon as the file was decoded; its own pixels were then let go (pixels empty).
+    MadePicture drawn;
 };
 
-// A picture of a source at the size it is drawn.
-struct MadePicture {
-    SurfacePtr surface;  // ARGB8888; nullptr when it cannot be made
-    bool opaque = false;
+// A file to load ahead, and the size in pixels it will be drawn at when that is known (0 × 0: not).
+struct Ahead {
+    std::filesystem::path file;
+    int width = 0, height = 0;
 };
 
 // Runs a piece of work elsewhere (another thread).
@@ -72,6 +81,11 @@ class PictureDecoder {
 
     // Starts loading each of these files that is not on its way or waiting to be taken.
     void Prefetch(const std::vector<std::filesystem::path>& files);
+    // The same, for a scene on its way while the scene before is still shown: the files load one
+    // after another (each shares its strips out to every worker, so this costs little time), so
+    // only one file's own pixels are held at a time. A PNG with a size is made at that size as soon
+    // as it is decoded, on the same worker, and its own pixels, several times larger, let go.
+    void PrefetchInTurn(const std::vector<Ahead>& files);
     // The file's source: the prefetched load (perhaps still running), or one started now. The file
     // is then forgotten, so prefetching it again loads it again (its pixels may have been let go).
     std::shared_future<PictureSource> Take(const std::filesystem::path& file);
@@ -86,6 +100,11 @@ class PictureDecoder {
 
   private:
     void Work();
+    using Load = std::shared_ptr<std::packaged_task<PictureSource()>>;
+    // The load of a file, registered as on its way but not started.
+    Load NewLoad(const Ahead& ahead);
+    // Runs loads[next], which then starts the one after it.
+    void RunInTurn(std::shared_ptr<const std::vector<Load>> loads, size_t next);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -167,12 +167,25 @@ void SdlLoop::Prefetch(const std::vector<std::filesystem::path>& files) {
     impl_->decoder.Prefetch(files);
 }
 
-void SdlLoop::PrefetchAhead(const std::vector<std::filesystem::path>& files) {
+void SdlLoop::PrefetchAhead(const std::vector<std::filesystem::path>& overTheCanvas,
+                            const std::vector<std::filesystem::path>& files) {
     Impl& s = *impl_;
-    std::vector<std::filesystem::path> needed;
+    // Where pictures are made at the size they are drawn, a backdrop's is known before its scene:
+    // the canvas's.
+    const bool sized = s.drawer && s.drawer->sprites().exactSizes();
+    const SDL_Rect canvas = SdlRenderer::CanvasPixels();
+    std::vector<Ahead> needed;
+    auto add = [&](const std::filesystem::path& file, bool backdrop) {
+        const bool listed =
+            std::any_of(needed.begin(), needed.end(), [&](const Ahead& a) { return a.file == file; });
+        if (listed || (s.drawer && !s.drawer->sprites().WouldDecode(file))) return;
+        needed.push_back(sized && backdrop ? Ahead{file, canvas.w, canvas.h} : Ahead{file});
+    };
+    for (const auto& file : overTheCanvas)
+        add(file, true);
     for (const auto& file : files)
-        if (!s.drawer || s.drawer->sprites().WouldDecode(file)) needed.push_back(file);
-    s.decoder.Prefetch(needed);
+        add(file, false);
+    s.decoder.PrefetchInTurn(needed);
 }
 
 void SdlLoop::SceneChanged(const std::string& scene) {

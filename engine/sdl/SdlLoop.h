@@ -40,8 +40,11 @@ class SdlLoop {
     void Prefetch(const std::vector<std::filesystem::path>& files);
     // Starts loading the pictures the world shows now, while Open brings up the video.
     void Prefetch(World& world);
-    // Starts loading these picture files for a scene on its way, those the window does not hold already.
-    void PrefetchAhead(const std::vector<std::filesystem::path>& files);
+    // Starts loading the picture files of a scene on its way, those the window does not hold
+    // already, one after another: the pictures drawn over the whole canvas (its backdrop), made at
+    // once at the canvas's size, then the others.
+    void PrefetchAhead(const std::vector<std::filesystem::path>& overTheCanvas,
+                       const std::vector<std::filesystem::path>& files);
     // The world now shows this scene, just built: when it is another scene than before, the
     // pictures only the scene before drew are let go as the next frame begins.
     void SceneChanged(const std::string& scene);

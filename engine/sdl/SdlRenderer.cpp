@@ -140,14 +140,17 @@ void SdlRenderer::Record(const DrawList& list, size_t from) {
     }
 }
 
-bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
+SDL_Rect SdlRenderer::CanvasPixels() {
     const Vec2 origin = Screen::canvasOrigin();
     const float s = Screen::scale();
     // Rounded the way upright sprites snap, so a backdrop fills the canvas to the pixel.
     const int left = static_cast<int>(std::lround(origin.x)), top = static_cast<int>(std::lround(origin.y));
-    const SDL_Rect canvas{left, top,
-                          static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
-                          static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+    return {left, top, static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
+            static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
+}
+
+bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
+    const SDL_Rect canvas = CanvasPixels();
     if (layers_) layers_->BeginFrame();
     if (std::exchange(sceneChanged_, false)) LetGoOfTheSceneBefore(list);
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)

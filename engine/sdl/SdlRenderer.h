@@ -54,6 +54,8 @@ class SdlRenderer {
     void SceneChanged() { sceneChanged_ = true; }
 
     SpriteTextures& sprites() { return sprites_; }
+    // The window pixels the canvas covers now: what a backdrop over the whole canvas is drawn at.
+    static SDL_Rect CanvasPixels();
 
     // Rounds of recording a frame at most while its pictures are being made (see Draw).
     static constexpr int kMaxRounds = 8;

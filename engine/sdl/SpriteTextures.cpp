@@ -25,6 +25,11 @@ int Exact(float pixels) {
     return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, SpriteTextures::kMaxPixels);
 }
 
+// A picture of the file made at width × height, by the key pictures are held under.
+std::string SizedKey(const std::string& file, int width, int height) {
+    return file + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
 template <typename T>
 bool Ready(const std::shared_future<T>& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -91,7 +96,13 @@ void SpriteTextures::Resolve(Source& source, const Sprite& sprite) {
     if (exactSizes_) {
         source.pixels = loaded.pixels;
         source.pixelsUsed = frame_;
-    } else if (!again && !Upload(sprite.file.string(), loaded.pixels.get(), false, source.opaque))
+        // Loaded ahead for the size it is drawn at: that picture is here already (its own pixels
+        // went on the worker), evictable like any made at a size.
+        if (const SDL_Surface* drawn = loaded.drawn.surface.get())
+            Upload(SizedKey(sprite.file.string(), drawn->w, drawn->h), loaded.drawn.surface.get(), true,
+                   loaded.drawn.opaque);
+    } else if (!again &&
+               (!loaded.pixels || !Upload(sprite.file.string(), loaded.pixels.get(), false, source.opaque)))
         Log::Warn("sprite \"" + sprite.path + "\" cannot be drawn: " + SDL_GetError());
 }
 
@@ -147,7 +158,7 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
     const int height = exactSizes_ ? Exact(screenPixels.y) : Bucket(std::fabs(screenPixels.y));
     const bool ownSize = !source.svg && (!exactSizes_ || (width == static_cast<int>(source.natural.x) &&
                                                           height == static_cast<int>(source.natural.y)));
-    if (!ownSize) key += "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (!ownSize) key = SizedKey(key, width, height);
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
@@ -164,6 +175,17 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Sprite& sprite, Vec2 sc
             source.loading = decoder_->Take(sprite.file);
             Resolve(source, sprite);
             if (source.loading.valid()) return nullptr;
+            // Loaded ahead for the size it is drawn at: this one, or another, and then no pixels to
+            // make this one of. They are decoded once more.
+            if (auto drawn = pictures_.find(key); drawn != pictures_.end()) {
+                drawn->second.lastUsed = frame_;
+                return drawn->second.picture.texture ? &drawn->second.picture : nullptr;
+            }
+            if (!source.pixels && !source.decodeFailed) {
+                source.loading = decoder_->Take(sprite.file);
+                Resolve(source, sprite);
+                if (source.loading.valid()) return nullptr;
+            }
         }
         if (!source.pixels) {
             pictures_[key] = {Picture{}, frame_, true};  // not at this size, and not asked again

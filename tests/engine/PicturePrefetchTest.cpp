@@ -481,4 +481,79 @@ TEST_F(PicturePrefetchTest, ASceneChangeLetsGoOfWhatOnlyTheSceneBeforeDrew) {
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
+// A scene on its way loads its files one after another, a backdrop made on the worker at the size
+// it will be drawn at and its own pixels let go there. The frame then finds that picture made, the
+// same pixels the frame makes on the spot; asked at another size, the file is decoded again.
+TEST_F(PicturePrefetchTest, ABackdropLoadedForItsDrawnSizeIsThePictureTheFrameMakes) {
+    struct AheadCase {
+        const char* name;
+        const char* sprite;
+        Vec2 ahead;       // the size it is loaded for; 0 × 0: none
+        Vec2 asked;       // the size a frame then asks
+        bool drawnAhead;  // made at its size on the worker, its own pixels let go there
+        bool ready;       // the frame finds the picture it asks for made
+    };
+    const AheadCase cases[] = {
+        {"at the canvas's size", "Sprites/Home/Background", {720, 1280}, {720, 1280}, true, true},
+        {"the window changed size", "Sprites/Themes/Grass/Background", {720, 1280}, {360, 640}, true, false},
+        {"at its own size", "Sprites/Themes/Sand/Background", {1080, 1920}, {1080, 1920}, false, false},
+        {"no size known", "Sprites/Themes/Ice/Background", {0, 0}, {720, 1280}, false, false},
+        {"a small picture", "Sprites/Themes/Grass/Block", {64, 64}, {64, 64}, true, true},
+    };
+    Target onTheSpot(1080, 1920), onAWorker(1080, 1920);
+    sdl::SpriteTextures spot(onTheSpot.renderer);
+    for (const AheadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sprite* sprite = Resources::LoadSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        sdl::PictureDecoder decoder(2);
+        sdl::SpriteTextures sprites(onAWorker.renderer, &decoder);
+        const sdl::Ahead missing{"no/such/picture.png", 720, 1280};  // does not hold up the files after it
+        decoder.PrefetchInTurn(
+            {missing, {sprite->file, static_cast<int>(c.ahead.x), static_cast<int>(c.ahead.y)}});
+        sprites.Prepare(*sprite);
+        sprites.WaitForLoads();
+        sprites.Prepare(*sprite);  // takes the loaded file over
+        EXPECT_EQ(sprites.sourceBytes() == 0, c.drawnAhead) << "its own pixels went on the worker";
+        EXPECT_EQ(sprites.Get(*sprite, c.asked) != nullptr, c.ready) << "made before the frame asked";
+        const sdl::SpriteTextures::Picture* made = Finished(sprites, *sprite, c.asked);
+        ASSERT_NE(made, nullptr);
+        const sdl::SpriteTextures::Picture* reference = spot.Get(*sprite, c.asked);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(made->width, reference->width);
+        EXPECT_EQ(made->opaque, reference->opaque);
+        onTheSpot.Copy(*reference);
+        onAWorker.Copy(*made);
+        EXPECT_TRUE(SamePixels(onTheSpot.surface, onAWorker.surface));
+        EXPECT_FALSE(decoder.Take(missing.file).get().error.empty()) << "the file before it failed";
+    }
+}
+
+// A backdrop let go after its scene left is loaded ahead again for the size it is drawn at when
+// the scene comes back: the cache takes that picture, and another size still decodes the file.
+TEST_F(PicturePrefetchTest, ABackdropLoadedAheadAgainAfterItWasLetGoIsTaken) {
+    Target onTheSpot(720, 1280), onAWorker(720, 1280);
+    sdl::SpriteTextures spot(onTheSpot.renderer);
+    sdl::PictureDecoder decoder(2);
+    sdl::SpriteTextures sprites(onAWorker.renderer, &decoder);
+    const Sprite* backdrop = Resources::LoadSprite("Sprites/Themes/Space/Background");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(Finished(sprites, *backdrop, {720, 1280}), nullptr);
+    sprites.KeepOnly({});  // its scene left
+    ASSERT_TRUE(sprites.WouldDecode(backdrop->file));
+    for (const Vec2 size : {Vec2{720, 1280}, Vec2{540, 960}}) {
+        SCOPED_TRACE(size.x);
+        decoder.PrefetchInTurn({{backdrop->file, 720, 1280}});
+        const sdl::SpriteTextures::Picture* made = Finished(sprites, *backdrop, size);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->width, static_cast<int>(size.x));
+        const sdl::SpriteTextures::Picture* reference = spot.Get(*backdrop, size);
+        ASSERT_NE(reference, nullptr);
+        onTheSpot.Copy(*reference);
+        onAWorker.Copy(*made);
+        EXPECT_TRUE(SamePixels(onTheSpot.surface, onAWorker.surface));
+        sprites.KeepOnly({});
+    }
+}
+
 }  // namespace
