@@ -46,6 +46,7 @@ struct SdlLoop::Impl {
     std::unique_ptr<SdlInput> input;
     WindowState windowState;
     DrawList list;
+    std::string scene;  // the world's scene, as SceneChanged last heard
     std::optional<std::filesystem::path> screenshot;
     bool presentedOnce = false;
     bool resumed = false;        // the window came back from being minimised
@@ -172,6 +173,12 @@ void SdlLoop::PrefetchAhead(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files)
         if (!s.drawer || s.drawer->sprites().WouldDecode(file)) needed.push_back(file);
     s.decoder.Prefetch(needed);
+}
+
+void SdlLoop::SceneChanged(const std::string& scene) {
+    // The same scene built again (the next puzzle) draws the same pictures: they stay.
+    if (impl_->drawer && scene != impl_->scene) impl_->drawer->SceneChanged();
+    impl_->scene = scene;
 }
 
 void SdlLoop::Prefetch(World& world) {
