@@ -60,6 +60,13 @@ void GrowOverUncuttable(const DrawCalls& frame, const SDL_Rect& canvas, std::vec
     }
 }
 
+long Pixels(const std::vector<SDL_Rect>& boxes) {
+    long pixels = 0;
+    for (const SDL_Rect& box : boxes)
+        pixels += static_cast<long>(box.w) * box.h;
+    return pixels;
+}
+
 }  // namespace
 
 bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t same, const SDL_Rect& canvas,
@@ -67,6 +74,8 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
     boxes.clear();
     const size_t end = frame.CommonSuffix(previous, same);
     const bool paired = frame.size() == previous.size();
+    // The boxes never overlap, and each step only adds to what they cover: once they cover too much,
+    // so will the boxes at the end (a whole board moving gives up after a few of its calls).
     for (size_t i = same; i + end < frame.size(); ++i) {
         // Frames of as many calls are compared call by call: a call the same as the one at its place
         // in the frame before draws the same pixels after the same calls. Otherwise every call between
@@ -74,10 +83,13 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
         if (paired && frame.Same(i, previous, i)) continue;
         AddCall(boxes, frame, i, canvas);
         if (paired) AddCall(boxes, previous, i, canvas);
+        if (Pixels(boxes) > maxPixels) return false;
     }
     if (!paired)
-        for (size_t i = same; i + end < previous.size(); ++i)
+        for (size_t i = same; i + end < previous.size(); ++i) {
             AddCall(boxes, previous, i, canvas);
+            if (Pixels(boxes) > maxPixels) return false;
+        }
     if (boxes.size() > kMaxBoxes) {
         SDL_Rect all = boxes.front();
         for (const SDL_Rect& box : boxes)
@@ -85,10 +97,7 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
         boxes.assign(1, all);
     }
     GrowOverUncuttable(frame, canvas, boxes);
-    long pixels = 0;
-    for (const SDL_Rect& box : boxes)
-        pixels += static_cast<long>(box.w) * box.h;
-    return pixels <= maxPixels;
+    return Pixels(boxes) <= maxPixels;
 }
 
 }  // namespace engine::sdl

@@ -19,7 +19,8 @@ class DrawCalls;
 
 // Fills boxes with the damaged areas (clipped to canvas, not overlapping), given that the first
 // `same` calls of both frames are the same. False when they cover more than maxPixels together:
-// redrawing that much in parts costs more than drawing the frame another way.
+// redrawing that much in parts costs more than drawing the frame another way (boxes then holds the
+// areas found so far, which already cover too much).
 bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t same, const SDL_Rect& canvas,
                       long maxPixels, std::vector<SDL_Rect>& boxes);
 

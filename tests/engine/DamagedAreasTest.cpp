@@ -60,7 +60,7 @@ struct Case {
     std::string name;
     std::vector<Call> before, after;
     bool found;                   // within the limit
-    std::vector<SDL_Rect> boxes;  // in any order
+    std::vector<SDL_Rect> boxes;  // in any order; over the limit, some of those found
 };
 
 const Call kBackdrop{1, {0, 0, 400, 800}};
@@ -99,11 +99,11 @@ TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
          {kBackdrop, {3, {10, 10, 20, 20}}, {8, {0, 0, 400, 800}, true}},
          false,
          {kCanvas}},
-        {"two big changes together over the limit",
+        {"two big changes together over the limit: the first is enough to tell",
          {kBackdrop, {2, {0, 0, 400, 300}}, {3, {0, 500, 400, 300}}},
          {kBackdrop, {4, {0, 0, 400, 300}}, {5, {0, 500, 400, 300}}},
          false,
-         {{0, 0, 400, 300}, {0, 500, 400, 300}}},
+         {{0, 0, 400, 300}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +112,10 @@ TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
         EXPECT_EQ(
             engine::sdl::FindDamagedAreas(after, before, after.CommonPrefix(before), kCanvas, kLimit, boxes),
             c.found);
-        ASSERT_EQ(boxes.size(), c.boxes.size());
+        // Over the limit the search may stop early: the boxes found so far are over it already.
+        if (c.found) {
+            ASSERT_EQ(boxes.size(), c.boxes.size());
+        }
         for (const SDL_Rect& want : c.boxes) {
             EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
                                     [&](const SDL_Rect& box) { return SDL_RectEquals(&box, &want); }))
