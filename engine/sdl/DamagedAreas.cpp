@@ -36,21 +36,18 @@ void AddCall(std::vector<SDL_Rect>& boxes, const DrawCalls& calls, size_t call, 
     if (SDL_Rect inside; SDL_IntersectRect(&bounds, &canvas, &inside)) Add(boxes, inside);
 }
 
-// Grows the boxes over every call they would cut that is not the same cut, to a fixed point: a box
-// grown may reach another such call, or another box.
+// Grows the boxes over every triangle of a call they would cut that is not the same cut, to a fixed
+// point: a box grown may reach another such triangle, or another box.
 void GrowOverUncuttable(const DrawCalls& frame, const SDL_Rect& canvas, std::vector<SDL_Rect>& boxes) {
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < frame.size() && !grew; ++i) {
             if (frame.ClipExact(i)) continue;
             const SDL_Rect bounds = frame.Bounds(i);
-            SDL_Rect inside;
-            if (!SDL_IntersectRect(&bounds, &canvas, &inside)) continue;
             for (size_t b = 0; b < boxes.size(); ++b) {
-                SDL_Rect cut;
-                if (!SDL_IntersectRect(&inside, &boxes[b], &cut) || SDL_RectEquals(&cut, &inside)) continue;
-                SDL_Rect grown;
-                SDL_UnionRect(&boxes[b], &inside, &grown);
+                SDL_Rect grown = boxes[b];
+                if (!SDL_HasIntersection(&bounds, &grown) || !frame.GrowOverCutTriangles(i, canvas, grown))
+                    continue;
                 boxes.erase(boxes.begin() + static_cast<long>(b));
                 Add(boxes, grown);
                 grew = true;

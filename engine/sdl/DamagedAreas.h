@@ -6,8 +6,9 @@
 // below it are two small boxes, not one box over everything between them.
 //
 // A call that would put other pixels inside a clip than drawn whole (a stretched or turned picture)
-// is never cut: a box that reaches into one grows over all of it, and boxes that come to overlap
-// become one.
+// is never cut: a box that reaches into one of its triangles grows over all of that triangle, and
+// boxes that come to overlap become one. Its other triangles, wholly outside the box, draw nothing
+// inside it.
 #include <SDL.h>
 
 #include <cstddef>
