@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,9 @@ class SdlLoop {
     void Prefetch(World& world);
     // Starts loading these picture files for a scene on its way, those the window does not hold already.
     void PrefetchAhead(const std::vector<std::filesystem::path>& files);
+    // The world now shows this scene, just built: when it is another scene than before, the
+    // pictures only the scene before drew are let go as the next frame begins.
+    void SceneChanged(const std::string& scene);
     // Starts SDL's video and opens the window; false (logged) when there is no video at all.
     bool Open();
 

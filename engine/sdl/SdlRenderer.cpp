@@ -150,6 +150,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     if (layers_) layers_->BeginFrame();
+    if (std::exchange(sceneChanged_, false)) LetGoOfTheSceneBefore(list);
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
     // cannot be seen: its pictures are started but not waited for, and nothing of it is drawn. The
     // frame that first shows a new scene under the curtain then makes none of its pictures; they
@@ -264,6 +265,16 @@ size_t SdlRenderer::HiddenUnderCover(const DrawList& list, const SDL_Rect& canva
         if (SDL_IntersectRect(&drawn, &canvas, &overlap) && SDL_RectEquals(&overlap, &canvas)) return i;
     }
     return 0;
+}
+
+void SdlRenderer::LetGoOfTheSceneBefore(const DrawList& list) {
+    std::vector<std::filesystem::path> drawn;
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.sprite) drawn.push_back(cmd.sprite->file);
+    sprites_.KeepOnly(drawn);
+    // The last frame's calls may name textures just freed, whose addresses a new texture can take:
+    // the cache must not take this frame for that one.
+    previousCalls_.Clear();
 }
 
 void SdlRenderer::EndFrame() {

@@ -53,6 +53,9 @@ class SdlRenderer {
     size_t stretchedCentres() const { return centres_ ? centres_->madeCount() : 0; }
     // Frees cached textures that were not drawn lately; once per frame.
     void EndFrame();
+    // The scene has changed: the next Draw first lets go of every picture of a file its list does
+    // not draw (what only the scene before drew), before it makes the new scene's.
+    void SceneChanged() { sceneChanged_ = true; }
 
     SpriteTextures& sprites() { return sprites_; }
 
@@ -65,6 +68,8 @@ class SdlRenderer {
     // How many commands from the first lie under a later one that covers every pixel of the
     // canvas opaquely; 0 when none does.
     size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
+    // Frees the pictures of the scene before that this list does not draw (see SceneChanged).
+    void LetGoOfTheSceneBefore(const DrawList& list);
     // One round of making the frame's calls from the command `from` on, composed parts included.
     void Record(const DrawList& list, size_t from);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
@@ -85,6 +90,7 @@ class SdlRenderer {
     std::unique_ptr<StretchedCentres> centres_;  // with the canvas cache
     SDL_Rect drawnCanvas_{}, drawnWindow_{};     // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
+    bool sceneChanged_ = false;
 };
 
 }  // namespace engine::sdl
