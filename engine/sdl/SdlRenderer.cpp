@@ -94,6 +94,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
         layers_ = std::make_unique<ComposedLayers>(renderer);
+        centres_ = std::make_unique<StretchedCentres>(renderer);
     }
 }
 
@@ -280,6 +281,7 @@ void SdlRenderer::EndFrame() {
     sprites_.EndFrame();
     texts_.EndFrame();
     solids_.EndFrame();
+    if (centres_) centres_->EndFrame();
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
@@ -341,19 +343,37 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         const float nu = unitsPerLayout / natural.x, nv = unitsPerLayout / natural.y;
         const std::array<float, 4> us{0, sp.borderLeft * nu, 1 - sp.borderRight * nu, 1};
         const std::array<float, 4> vs{1, 1 - sp.borderBottom * nv, sp.borderTop * nv, 0};  // bottom up
+        Mesh middle;  // the middle stretched once, when it can be
+        SDL_Texture* stretched = nullptr;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
                 const Rect piece{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
                 const Rect uv{{us[col], vs[row + 1]}, {us[col + 1], vs[row]}};
-                if (sprites_.exactSizes() && upright) {
-                    // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
-                    const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
-                    mesh.PixelQuad({std::round(a.x), std::round(a.y)}, {std::round(b.x), std::round(b.y)}, uv,
-                                   color);
-                } else {
+                if (!sprites_.exactSizes() || !upright) {
                     mesh.Quad(map, piece, uv, color);
+                    continue;
                 }
+                // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
+                const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
+                const SDL_FPoint topLeft{std::round(a.x), std::round(a.y)},
+                    bottomRight{std::round(b.x), std::round(b.y)};
+                const bool isMiddle = row == 1 && col == 1;
+                if (isMiddle && centres_)
+                    stretched = centres_->Get({cmd.sprite, picture->texture, picture->width, picture->height,
+                                               uv.min.x, uv.min.y, uv.max.x, uv.max.y,
+                                               static_cast<int>(bottomRight.x - topLeft.x),
+                                               static_cast<int>(bottomRight.y - topLeft.y)});
+                if (isMiddle && stretched)
+                    middle.PixelQuad(topLeft, bottomRight, {{0, 0}, {1, 1}}, color);
+                else
+                    mesh.PixelQuad(topLeft, bottomRight, uv, color);
             }
+        // The slices do not overlap: the middle may come after the rest.
+        if (stretched) {
+            mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            middle.AddTo(*out_, stretched, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, true);
+            return;
+        }
     } else if (cmd.imageType == Image::Type::Filled) {
         const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
         if (cmd.fillMethod == Image::FillMethod::Horizontal) {

@@ -16,6 +16,7 @@
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/SolidTiles.h"
 #include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/StretchedCentres.h"
 #include "engine/sdl/TextTextures.h"
 
 #include <SDL_rect.h>
@@ -47,6 +48,9 @@ class SdlRenderer {
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
+    // How many sliced pictures' middles have been stretched into textures of their own (0 where they
+    // are stretched as drawn: renderers that blend on the GPU).
+    size_t stretchedCentres() const { return centres_ ? centres_->madeCount() : 0; }
     // Frees cached textures that were not drawn lately; once per frame.
     void EndFrame();
     // The scene has changed: the next Draw first lets go of every picture of a file its list does
@@ -81,9 +85,10 @@ class SdlRenderer {
     // The frame being drawn and the one before, which the cache compares it with.
     DrawCalls calls_, previousCalls_;
     DrawCalls* out_ = &calls_;  // where commands become calls: the frame, or a part being composed
-    std::unique_ptr<CanvasCache> canvasCache_;  // software renderer only
-    std::unique_ptr<ComposedLayers> layers_;    // with the canvas cache
-    SDL_Rect drawnCanvas_{}, drawnWindow_{};    // where the last drawn frame put the canvas, and its window
+    std::unique_ptr<CanvasCache> canvasCache_;   // software renderer only
+    std::unique_ptr<ComposedLayers> layers_;     // with the canvas cache
+    std::unique_ptr<StretchedCentres> centres_;  // with the canvas cache
+    SDL_Rect drawnCanvas_{}, drawnWindow_{};     // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
     bool sceneChanged_ = false;
 };
