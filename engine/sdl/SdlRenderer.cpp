@@ -104,7 +104,7 @@ void SdlRenderer::DrawOne(const DrawCommand& cmd) {
         DrawSprite(cmd);
 }
 
-void SdlRenderer::Record(const DrawList& list, size_t from) {
+void SdlRenderer::Record(const DrawList& list, size_t from, size_t to) {
     calls_.Clear();
     const std::vector<DrawCommand>& commands = list.commands();
     static const std::vector<ComposedRun> kNoRuns;
@@ -112,8 +112,9 @@ void SdlRenderer::Record(const DrawList& list, size_t from) {
     size_t next = 0;  // the next composed part
     while (next < runs.size() && runs[next].first < from)
         ++next;
-    for (size_t i = from; i < commands.size();) {
-        if (next < runs.size() && runs[next].first == i) {
+    to = std::min(to, commands.size());
+    for (size_t i = from; i < to;) {
+        if (next < runs.size() && runs[next].first == i && i + runs[next].count <= to) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
             // from the sizes they had while a size settles, and it waits for pictures and texts on
@@ -150,18 +151,24 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     if (layers_) layers_->BeginFrame();
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
-    // cannot be seen: its pictures are started but not waited for, and nothing of it is drawn. The
-    // frame that first shows a new scene under the curtain then makes none of its pictures; they
-    // are made on the workers while the curtain stays up.
-    // Their files are loaded, though (small, and side by side), so their pictures are started at
-    // the sizes this frame asks for, as if it were seen: the frames after it stretch a picture that
-    // is growing from the same rasterisations.
+    // cannot be seen: nothing of it is drawn and the frame waits for none of its pictures and texts.
+    // They are asked for, at the sizes this frame would draw them, so each frame under the cover
+    // takes what the workers finished since the last (uploading it) and starts what can start now
+    // (a picture once its file is loaded): the new scene's pictures are made over the cover's
+    // frames, and the cover can stay until they are all there (coveredReady).
     const size_t hidden = HiddenUnderCover(list, canvas);
-    for (int round = 0; hidden > 0; ++round) {
+    coveredReady_ = true;
+    if (hidden > 0) {
         for (size_t i = 0; i < hidden; ++i)
             DrawOne(list.commands()[i]);
+        coveredReady_ = !sprites_.pending() && !texts_.pending();
+        if (coveredReady_) {
+            // Everything is there: the composed parts are composed now too, so the first frame
+            // without the cover only copies them.
+            Record(list, 0, hidden);
+            coveredReady_ = !sprites_.pending() && !texts_.pending();
+        }
         calls_.Clear();
-        if (!sprites_.WaitForLoads() || round == kMaxRounds) break;
     }
     sprites_.ForgetPending();
     texts_.StartPending();
@@ -169,7 +176,8 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     // "pending": the frame then waits for all of them at once and records again. A picture's file
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
-        Record(list, hidden);
+        waitedRounds_ = round;
+        Record(list, hidden, list.commands().size());
         // The texts first: this thread renders some of them while the workers make the pictures.
         const bool texts = texts_.WaitForPending();
         if (!sprites_.WaitForPending() && !texts) break;

@@ -44,6 +44,12 @@ class SdlRenderer {
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
+    // Whether what lay under a cover over the whole canvas in the last drawn frame had every picture
+    // and text made (true when nothing was covered): the cover can go without a frame that makes them.
+    bool coveredReady() const { return coveredReady_; }
+    // How many times the last frame waited for pictures or texts to be made before it could be drawn
+    // (0 when everything it shows was there).
+    int waitedRounds() const { return waitedRounds_; }
     // Frees cached textures that were not drawn lately; once per frame.
     void EndFrame();
 
@@ -58,8 +64,8 @@ class SdlRenderer {
     // How many commands from the first lie under a later one that covers every pixel of the
     // canvas opaquely; 0 when none does.
     size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
-    // One round of making the frame's calls from the command `from` on, composed parts included.
-    void Record(const DrawList& list, size_t from);
+    // One round of making the calls of the commands [from, to), composed parts included.
+    void Record(const DrawList& list, size_t from, size_t to);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.
@@ -77,6 +83,8 @@ class SdlRenderer {
     std::unique_ptr<ComposedLayers> layers_;    // with the canvas cache
     SDL_Rect drawnCanvas_{}, drawnWindow_{};    // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
+    bool coveredReady_ = true;
+    int waitedRounds_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -20,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -207,44 +208,15 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
-// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and
-// its pictures are made without the frame waiting for them; once the curtain lifts, the scene is
-// exactly the scene drawn on the spot.
-TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaitingForThem) {
-    constexpr int kWidth = 720, kHeight = 1280;
-    World world;
-    Screen::Resize(kWidth, kHeight);
-    GameObject* canvas = uitest::MakeCanvas();
-    struct Shown {
-        const char* sprite;
-        Vec2 size;
-    };
-    std::vector<const Sprite*> shown;
-    for (const Shown& picture :
-         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
-          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}}) {
-        GameObject* object = uitest::MakePicture("Picture", canvas, {0, 0}, picture.size, picture.sprite);
-        shown.push_back(object->GetComponent<Image>()->sprite());
-    }
-    GameObject* curtain = GameObject::Create("Curtain", canvas);
-    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
-    world.Step(World::kFrameSeconds);
-    DrawList list;
-    list.Build(world);
-
-    Target drawn(kWidth, kHeight);
-    sdl::PictureDecoder decoder(1);
-    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
-    for (const Sprite* sprite : shown)
-        renderer.sprites().Prepare(*sprite);
-    renderer.sprites().WaitForLoads();
+// Draws the list while the decoder's only worker is held; true when the frame had to wait for the
+// worker after all (a watchdog then opens the gate after 5 s, so the test fails instead of hanging).
+bool DrawWaitedForWorkers(sdl::SdlRenderer& renderer, const DrawList& list, sdl::PictureDecoder& decoder) {
     Gate gate;
-    gate.Hold(decoder);  // nothing is made while the curtain is up
+    gate.Hold(decoder);
     std::mutex mutex;
     std::condition_variable drawnOnce;
     bool returned = false, forced = false;
-    std::thread watchdog([&] {  // opens the gate only should the frame wait after all
+    std::thread watchdog([&] {
         std::unique_lock lock(mutex);
         if (!drawnOnce.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) {
             forced = true;
@@ -258,7 +230,46 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     }
     drawnOnce.notify_all();
     watchdog.join();
-    EXPECT_FALSE(forced) << "the frame under the curtain waited for the pictures it hides";
+    return forced;
+}
+
+// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and no
+// frame waits for its files or pictures: each frame takes what the workers finished and starts the
+// rest, and says whether everything under the curtain is there. Once it is, the frame that lifts
+// the curtain makes nothing (its workers are held and it does not wait) and shows exactly the scene
+// drawn on the spot.
+TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWhole) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = uitest::MakeCanvas();
+    struct Shown {
+        const char* sprite;
+        Vec2 size;
+    };
+    for (const Shown& picture :
+         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
+          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}})
+        uitest::MakePicture("Picture", canvas, {0, 0}, picture.size, picture.sprite);
+    GameObject* label = GameObject::Create("Label", canvas);
+    label->rectTransform().anchoredPosition({0, 500});
+    label->rectTransform().sizeDelta({600, 150});
+    Text* text = label->AddComponent<Text>();
+    text->text("Ready");
+    text->fontSize(96);
+    GameObject* curtain = GameObject::Create("Curtain", canvas);
+    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
+    world.Step(World::kFrameSeconds);
+    DrawList list;
+    list.Build(world);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(1);
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
+        << "the frame under the curtain waited for the files or pictures it hides";
+    EXPECT_FALSE(renderer.coveredReady()) << "nothing of the scene could be made yet";
     SDL_RenderFlush(drawn.renderer);
     Target onlyTheCurtain(kWidth, kHeight);
     SDL_SetRenderDrawColor(onlyTheCurtain.renderer, 0x1c, 0x12, 0x0b, 0xff);
@@ -266,10 +277,21 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     SDL_RenderFlush(onlyTheCurtain.renderer);
     EXPECT_TRUE(SamePixels(onlyTheCurtain.surface, drawn.surface));
 
-    gate.Open();
+    // Frames go on under the curtain until it is all there (a handful; bounded so a fault fails).
+    int frames = 1;
+    for (; !renderer.coveredReady() && frames < 5000; ++frames) {
+        renderer.Draw(list);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(renderer.coveredReady()) << "after " << frames << " frames under the curtain";
+    EXPECT_GT(frames, 2) << "the file loads, the picture is made at its size, then it is taken";
+
     curtain->SetActive(false);
     list.Build(world);
-    renderer.Draw(list);
+    EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
+        << "the first frame without the curtain still had pictures or texts to make";
+    EXPECT_EQ(renderer.waitedRounds(), 0) << "the first frame without the curtain made pictures or texts";
+    EXPECT_TRUE(renderer.coveredReady()) << "nothing is covered";
     SDL_RenderFlush(drawn.renderer);
     Target reference(kWidth, kHeight);
     sdl::SdlRenderer(reference.renderer).Draw(list);
