@@ -129,7 +129,7 @@ bool SdlLoop::Open() {
     // A scene loaded behind a loading screen has its pictures decoded there, not on its first frame.
     Resources::SetPicturePreparer([&s](const Sprite& sprite) { s.drawer->sprites().Prepare(sprite); });
     // A scene change's curtain stays up until the scene behind it is ready to be seen.
-    Resources::SetCoveredReadiness([&s] { return s.drawer->coveredReady(); });
+    Resources::SetCoveredReadiness([&s] { return s.drawer->unseenReady(); });
     s.input =
         std::make_unique<SdlInput>(s.window, s.renderer, s.options.offscreen ? nullptr : &s.windowState);
     s.input->UpdateScreenSize();

@@ -114,6 +114,10 @@ void SdlRenderer::Record(const DrawList& list, size_t from, size_t to) {
         ++next;
     to = std::min(to, commands.size());
     for (size_t i = from; i < to;) {
+        if (i < offCanvas_.size() && offCanvas_[i]) {
+            ++i;
+            continue;
+        }
         if (next < runs.size() && runs[next].first == i && i + runs[next].count <= to) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
@@ -155,21 +159,28 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     // They are asked for, at the sizes this frame would draw them, so each frame under the cover
     // takes what the workers finished since the last (uploading it) and starts what can start now
     // (a picture once its file is loaded): the new scene's pictures are made over the cover's
-    // frames, and the cover can stay until they are all there (coveredReady).
+    // frames, and the cover can stay until they are all there (unseenReady).
     const size_t hidden = HiddenUnderCover(list, canvas);
-    coveredReady_ = true;
+    bool coveredReady = true;
     if (hidden > 0) {
         for (size_t i = 0; i < hidden; ++i)
             DrawOne(list.commands()[i]);
-        coveredReady_ = !sprites_.pending() && !texts_.pending();
-        if (coveredReady_) {
+        coveredReady = !sprites_.pending() && !texts_.pending();
+        if (coveredReady) {
             // Everything is there: the composed parts are composed now too, so the first frame
             // without the cover only copies them.
             Record(list, 0, hidden);
-            coveredReady_ = !sprites_.pending() && !texts_.pending();
+            coveredReady = !sprites_.pending() && !texts_.pending();
         }
         calls_.Clear();
     }
+    // Nor can what lies wholly outside the canvas (a dialog about to slide in): its pictures and
+    // texts are started the same way, so they are there by the time it comes into view.
+    MarkOffCanvas(list, hidden, canvas);
+    for (size_t i = hidden; i < offCanvas_.size(); ++i)
+        if (offCanvas_[i]) DrawOne(list.commands()[i]);
+    calls_.Clear();
+    unseenReady_ = coveredReady && !sprites_.pending() && !texts_.pending();
     sprites_.ForgetPending();
     texts_.StartPending();
     // Pictures not made yet are started on the workers as the frame asks for them and come back
@@ -271,6 +282,45 @@ size_t SdlRenderer::HiddenUnderCover(const DrawList& list, const SDL_Rect& canva
         if (SDL_IntersectRect(&drawn, &canvas, &overlap) && SDL_RectEquals(&overlap, &canvas)) return i;
     }
     return 0;
+}
+
+void SdlRenderer::MarkOffCanvas(const DrawList& list, size_t from, const SDL_Rect& canvas) {
+    const auto& commands = list.commands();
+    offCanvas_.assign(commands.size(), false);
+    // Only where pictures are made at their exact sizes, as for the cover; a composed part is
+    // drawn whole.
+    if (!sprites_.exactSizes()) return;
+    std::vector<bool> composed(commands.size(), false);
+    if (layers_)
+        for (const ComposedRun& run : list.composedRuns())
+            std::fill_n(composed.begin() + static_cast<std::ptrdiff_t>(run.first), run.count, true);
+    const float left = static_cast<float>(canvas.x) - 1, top = static_cast<float>(canvas.y) - 1;
+    const float right = static_cast<float>(canvas.x + canvas.w) + 1,
+                bottom = static_cast<float>(canvas.y + canvas.h) + 1;
+    for (size_t i = from; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
+        if (composed[i]) continue;
+        Rect area = cmd.rect;
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            // Glyphs may reach out of a text's box (lines taller than it, the outline): widened by
+            // its own size and the font's, so only a text far from the canvas counts as outside.
+            const float margin = std::max(area.size().x, area.size().y) + cmd.fontSize + cmd.outlineWidth;
+            area = {area.min - Vec2{margin, margin}, area.max + Vec2{margin, margin}};
+        }
+        const Mapping map{cmd.world};
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool first = true;
+        for (const Vec2 corner :
+             {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+            const SDL_FPoint p = map(corner);
+            minX = first ? p.x : std::min(minX, p.x);
+            maxX = first ? p.x : std::max(maxX, p.x);
+            minY = first ? p.y : std::min(minY, p.y);
+            maxY = first ? p.y : std::max(maxY, p.y);
+            first = false;
+        }
+        offCanvas_[i] = maxX < left || maxY < top || minX > right || minY > bottom;
+    }
 }
 
 void SdlRenderer::EndFrame() {

@@ -7,6 +7,7 @@
 // the software renderer the layers that did not change since the last frame come from CanvasCache,
 // and the composed parts of the list (a board's panel and cells) from ComposedLayers.
 #include <memory>
+#include <vector>
 
 #include "engine/RectTransform.h"
 
@@ -44,9 +45,10 @@ class SdlRenderer {
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
-    // Whether what lay under a cover over the whole canvas in the last drawn frame had every picture
-    // and text made (true when nothing was covered): the cover can go without a frame that makes them.
-    bool coveredReady() const { return coveredReady_; }
+    // Whether what the last drawn frame could not show (under a cover over the whole canvas, or
+    // wholly outside it) had every picture and text made, true when there was nothing of the kind:
+    // the cover can go, or the thing come into view, without a frame that makes them.
+    bool unseenReady() const { return unseenReady_; }
     // How many times the last frame waited for pictures or texts to be made before it could be drawn
     // (0 when everything it shows was there).
     int waitedRounds() const { return waitedRounds_; }
@@ -64,6 +66,8 @@ class SdlRenderer {
     // How many commands from the first lie under a later one that covers every pixel of the
     // canvas opaquely; 0 when none does.
     size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
+    // Marks the commands from `from` on that lie wholly outside the canvas (never drawn, see Draw).
+    void MarkOffCanvas(const DrawList& list, size_t from, const SDL_Rect& canvas);
     // One round of making the calls of the commands [from, to), composed parts included.
     void Record(const DrawList& list, size_t from, size_t to);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
@@ -83,7 +87,8 @@ class SdlRenderer {
     std::unique_ptr<ComposedLayers> layers_;    // with the canvas cache
     SDL_Rect drawnCanvas_{}, drawnWindow_{};    // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
-    bool coveredReady_ = true;
+    bool unseenReady_ = true;
+    std::vector<bool> offCanvas_;  // by command, this frame
     int waitedRounds_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -65,28 +66,33 @@ struct Target {
     SDL_Renderer* renderer;
 };
 
-// Holds a worker until opened, so what it was asked for is certainly not done before.
+// Holds a worker until opened, so what it was asked for is certainly not done before. The held job
+// shares the gate's state, so a gate gone before its job ran (the worker busy with earlier jobs)
+// leaves nothing dangling: the job finds the gate open and ends.
 class Gate {
   public:
     ~Gate() { Open(); }  // a failed check must not leave the worker held, or the decoder never ends
     void Hold(sdl::PictureDecoder& decoder) {
-        decoder.Run([this] {
-            std::unique_lock lock(mutex_);
-            opened_.wait(lock, [this] { return open_; });
+        decoder.Run([state = state_] {
+            std::unique_lock lock(state->mutex);
+            state->opened.wait(lock, [&state] { return state->open; });
         });
     }
     void Open() {
         {
-            std::lock_guard lock(mutex_);
-            open_ = true;
+            std::lock_guard lock(state_->mutex);
+            state_->open = true;
         }
-        opened_.notify_all();
+        state_->opened.notify_all();
     }
 
   private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // The picture once every round of loading and making it is done, as a frame's rounds go.
@@ -269,7 +275,7 @@ TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWh
     sdl::SdlRenderer renderer(drawn.renderer, &decoder);
     EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
         << "the frame under the curtain waited for the files or pictures it hides";
-    EXPECT_FALSE(renderer.coveredReady()) << "nothing of the scene could be made yet";
+    EXPECT_FALSE(renderer.unseenReady()) << "nothing of the scene could be made yet";
     SDL_RenderFlush(drawn.renderer);
     Target onlyTheCurtain(kWidth, kHeight);
     SDL_SetRenderDrawColor(onlyTheCurtain.renderer, 0x1c, 0x12, 0x0b, 0xff);
@@ -279,11 +285,11 @@ TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWh
 
     // Frames go on under the curtain until it is all there (a handful; bounded so a fault fails).
     int frames = 1;
-    for (; !renderer.coveredReady() && frames < 5000; ++frames) {
+    for (; !renderer.unseenReady() && frames < 5000; ++frames) {
         renderer.Draw(list);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(renderer.coveredReady()) << "after " << frames << " frames under the curtain";
+    ASSERT_TRUE(renderer.unseenReady()) << "after " << frames << " frames under the curtain";
     EXPECT_GT(frames, 2) << "the file loads, the picture is made at its size, then it is taken";
 
     curtain->SetActive(false);
@@ -291,12 +297,78 @@ TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWh
     EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
         << "the first frame without the curtain still had pictures or texts to make";
     EXPECT_EQ(renderer.waitedRounds(), 0) << "the first frame without the curtain made pictures or texts";
-    EXPECT_TRUE(renderer.coveredReady()) << "nothing is covered";
+    EXPECT_TRUE(renderer.unseenReady()) << "nothing is covered";
     SDL_RenderFlush(drawn.renderer);
     Target reference(kWidth, kHeight);
     sdl::SdlRenderer(reference.renderer).Draw(list);
     SDL_RenderFlush(reference.renderer);
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+}
+
+// A dialog's panel waits above the canvas before it slides in. What lies wholly outside the canvas
+// is not drawn (the pixels are those of the frame drawn on the spot, which clips it) and the frame
+// does not wait for it, but its pictures and texts are started at the sizes it has there, so the
+// frame it comes into view in has them all.
+TEST_F(PicturePrefetchTest, WhatLiesOutsideTheCanvasIsMadeAheadWithoutTheFrameWaiting) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = uitest::MakeCanvas();
+    uitest::MakePicture("Backdrop", canvas, {0, 0}, {1080, 1920}, "Sprites/Themes/Grass/Background");
+    GameObject* panel = uitest::MakeImage("Panel", canvas, {0, 1700}, {800, 600});
+    panel->GetComponent<Image>()->color(Color::Rgb(0xf0e0c0));
+    uitest::MakePicture("Trophy", panel, {0, 100}, {300, 300}, "Sprites/Icons/Trophy");
+    GameObject* label = GameObject::Create("Label", panel);
+    label->rectTransform().anchoredPosition({0, -150});
+    label->rectTransform().sizeDelta({600, 120});
+    Text* text = label->AddComponent<Text>();
+    text->text("Well done!");
+    text->fontSize(80);
+    text->outlineColor(Color::Rgb(0x4a2a12));
+    text->outlineWidth(4);
+    world.Step(World::kFrameSeconds);
+    DrawList above, shown;
+    above.Build(world);
+    panel->rectTransform().anchoredPosition({0, 0});
+    shown.Build(world);
+    panel->rectTransform().anchoredPosition({0, 1700});  // the draw lists keep their own positions
+
+    const auto onTheSpot = [&](const DrawList& list) {
+        auto target = std::make_unique<Target>(kWidth, kHeight);
+        sdl::SdlRenderer(target->renderer).Draw(list);
+        SDL_RenderFlush(target->renderer);
+        return target;
+    };
+    {
+        SCOPED_TRACE("workers held while it is outside");
+        Target drawn(kWidth, kHeight);
+        sdl::PictureDecoder decoder(1);
+        sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+        renderer.sprites().Prepare(*Resources::LoadSprite("Sprites/Themes/Grass/Background"));
+        Finished(renderer.sprites(), *Resources::LoadSprite("Sprites/Themes/Grass/Background"), {720, 1280});
+        EXPECT_FALSE(DrawWaitedForWorkers(renderer, above, decoder))
+            << "the frame waited for a panel outside the canvas";
+        SDL_RenderFlush(drawn.renderer);
+        EXPECT_TRUE(SamePixels(onTheSpot(above)->surface, drawn.surface));
+    }
+    {
+        SCOPED_TRACE("made on the workers while it is outside");
+        Target drawn(kWidth, kHeight);
+        sdl::PictureDecoder decoder(1);
+        sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+        renderer.Draw(above);
+        EXPECT_FALSE(renderer.unseenReady()) << "the panel's pictures cannot be there yet";
+        int frames = 1;
+        for (; !renderer.unseenReady() && frames < 5000; ++frames) {
+            renderer.Draw(above);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(renderer.unseenReady()) << "after " << frames << " frames with the panel outside";
+        renderer.Draw(shown);
+        EXPECT_EQ(renderer.waitedRounds(), 0) << "the frame the panel came into view in made some of it";
+        SDL_RenderFlush(drawn.renderer);
+        EXPECT_TRUE(SamePixels(onTheSpot(shown)->surface, drawn.surface));
+    }
 }
 
 TEST_F(PicturePrefetchTest, AFileAskedForAgainIsLoadedAgainWithTheSamePixels) {
