@@ -185,10 +185,13 @@ int RunGame(const RunOptions& options, const char* argv0) {
     content::RegisterContent();
     testsupport::RegisterStateDumps();
     // A scene's backdrop and the pictures beside it decode while the curtain closes over the scene
-    // before it.
-    if (sdl)
+    // before it; what only the scene before drew is let go as the new one is first drawn.
+    if (sdl) {
         engine::SceneManager::AddSceneAnnouncedListener(
             [&sdl](std::string_view next) { sdl->PrefetchAhead(PicturesAhead(next)); });
+        engine::SceneManager::AddSceneUnloadedListener(
+            [&sdl] { sdl->SceneChanged(engine::SceneManager::GetActiveScene().name()); });
+    }
     if (!engine::ScriptRunner::IsSceneInBuild(o.scene)) {
         engine::Log::Error("--scene: there is no scene \"" + o.scene +
                            "\" (Main, GrassTheme, SandTheme, IceTheme, SpaceTheme, Game, PlayScene)");

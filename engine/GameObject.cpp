@@ -37,11 +37,11 @@ void Lifecycle::ApplyComponentState(Component& c) {
     const bool shouldLive = object.activeInHierarchy_ && c.enabled() && !c.destroyPending_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
-        TreeChanged();
+        TreeChanged(object);
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
-        TreeChanged();
+        TreeChanged(object);
         c.OnDisable();
     }
 }
@@ -53,7 +53,7 @@ void Lifecycle::Refresh(GameObject& object) {
         for (auto& c : object.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) ++b->routineEpoch_;
     }
-    if (object.activeInHierarchy_ != active) TreeChanged();
+    if (object.activeInHierarchy_ != active) TreeChanged(object);
     object.activeInHierarchy_ = active;
 
     Ref<GameObject> self(&object);
@@ -78,7 +78,7 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void Lifecycle::TearDown(GameObject& object) {
     if (!object.LifeToken()->alive) return;
-    TreeChanged();
+    TreeChanged(object);
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
@@ -109,7 +109,7 @@ void Lifecycle::TearDown(GameObject& object) {
 
 void Lifecycle::TearDown(Component& c) {
     if (!c.LifeToken()->alive) return;
-    TreeChanged();
+    if (c.owner_) TreeChanged(*c.owner_);
     c.destroyPending_ = true;
     if (c.live_) {
         c.live_ = false;
@@ -136,23 +136,75 @@ void Lifecycle::CollectLive(const GameObject& object, std::vector<Component*>& o
         CollectLive(*child, out);
 }
 
-std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::State& s) {
-    if (s.liveComponentsStale || !s.liveComponents) {
-        // The last list's storage is reused when no caller still walks it.
-        if (!s.liveComponents || s.liveComponents.use_count() > 1)
-            s.liveComponents = std::make_shared<std::vector<Component*>>();
-        s.liveComponents->clear();
-        CollectLive(s.persistent->holder(), *s.liveComponents);
-        CollectLive(s.active->holder(), *s.liveComponents);
-        s.liveComponentsStale = false;
-        s.liveComponentsStarted = false;
+void Lifecycle::AppendLive(GameObject& object, size_t at, const std::vector<Component*>& before,
+                           std::vector<Component*>& out) {
+    // An unchanged subtree was listed in the last list at `at` (see GameObject::liveStale_); the
+    // bounds check only guards against reading past that list.
+    if (!object.liveStale_ && at + object.liveCount_ <= before.size()) {
+        const auto first = before.begin() + static_cast<std::ptrdiff_t>(at);
+        out.insert(out.end(), first, first + object.liveCount_);
+        return;
     }
+    AppendChanged(object, at, before, out);
+}
+
+void Lifecycle::AppendChanged(GameObject& object, size_t at, const std::vector<Component*>& before,
+                              std::vector<Component*>& out) {
+    const size_t start = out.size();
+    for (const auto& c : object.components_)
+        if (c->live_) out.push_back(c.get());
+    for (const auto& child : object.children_) {
+        GameObject& o = *child;
+        if (!o.activeInHierarchy_) continue;
+        // The offset read here is the last list's; it is rewritten for the new one.
+        const size_t childStart = out.size();
+        AppendLive(o, at + o.liveOffset_, before, out);
+        o.liveOffset_ = static_cast<uint32_t>(childStart - start);
+    }
+    object.liveCount_ = static_cast<uint32_t>(out.size() - start);
+    object.liveStale_ = false;
+}
+
+std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::State& s) {
+    if (!s.liveComponentsStale && s.liveComponents) return s.liveComponents;
+    static const std::vector<Component*> kNone;
+    const std::vector<Component*>& before = s.liveComponents ? *s.liveComponents : kNone;
+    // The list before the last one is rebuilt in place when no caller still walks it.
+    std::shared_ptr<std::vector<Component*>> next = std::move(s.liveComponentsBefore);
+    if (!next || next.use_count() > 1) next = std::make_shared<std::vector<Component*>>();
+    next->clear();
+    GameObject& persistent = s.persistent->holder();
+    GameObject& active = s.active->holder();
+    if (persistent.activeInHierarchy_) AppendLive(persistent, 0, before, *next);
+    const size_t persistentCount = next->size();
+    if (active.activeInHierarchy_) AppendLive(active, s.livePersistentCount, before, *next);
+    s.livePersistentCount = persistentCount;
+    s.liveComponentsBefore = std::move(s.liveComponents);
+    s.liveComponents = std::move(next);
+    s.liveComponentsStale = false;
+    s.liveComponentsStarted = false;
     return s.liveComponents;
 }
 
-void Lifecycle::TreeChanged() {
+void Lifecycle::TreeChanged(GameObject& changed) {
+    // Stale objects of an active subtree have stale ancestors, so the climb stops at the first.
+    changed.liveStale_ = true;
+    for (GameObject* o = changed.parent_; o && !o->liveStale_; o = o->parent_)
+        o->liveStale_ = true;
     // Objects are built before a world exists only by tests of plain objects; nothing is cached then.
     if (World::Exists()) CurrentState().liveComponentsStale = true;
+}
+
+void Lifecycle::SubtreeMoved(GameObject& moved) {
+    TreeChanged(moved);
+    MarkDescendantsStale(moved);
+}
+
+void Lifecycle::MarkDescendantsStale(GameObject& object) {
+    for (const auto& child : object.children_) {
+        child->liveStale_ = true;
+        MarkDescendantsStale(*child);
+    }
 }
 
 IterationGuard::~IterationGuard() {
@@ -242,7 +294,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto moving = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(moving));
-    Lifecycle::TreeChanged();
+    Lifecycle::TreeChanged(*parent_);
 }
 
 void GameObject::SetAsLastSibling() {
@@ -258,8 +310,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    Lifecycle::TreeChanged(*parent_);
     parent_ = nullptr;
-    Lifecycle::TreeChanged();
     return owned;
 }
 
@@ -283,7 +335,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = DetachFromParent();
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
-    Lifecycle::TreeChanged();
+    Lifecycle::SubtreeMoved(*this);
 
     if (worldPositionStays) {
         const RectTransform* p = rect_.parent();
@@ -303,7 +355,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, bool worldPo
     const Vec2 worldPos = raw->rect_.position();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    Lifecycle::TreeChanged();
+    Lifecycle::SubtreeMoved(*raw);
     if (worldPositionStays) raw->rect_.position(worldPos);
     Lifecycle::Refresh(*raw);
     return raw;
@@ -313,7 +365,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
-    Lifecycle::TreeChanged();
+    Lifecycle::TreeChanged(*this);
     if (activeInHierarchy_) Lifecycle::ApplyComponentState(*raw);
 }
 

@@ -4,6 +4,7 @@
 // components. Objects that are not attached to a scene ("detached": fresh template copies still being
 // built) run no lifecycle calls; attaching them under an active parent wakes the whole tree at once,
 // so a builder can set everything up before any Awake runs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,6 +146,13 @@ class GameObject : public Object {
     bool isSceneRoot_ = false;
     Scene* ownerScene_ = nullptr;  // set on scene roots only
     GameObject* parent_ = nullptr;
+    // Where the subtree's live components sit in the frame loop's kept list (Lifecycle::
+    // LiveComponents): from the start of the parent's part, and how many. Stale: the subtree changed
+    // since it was listed (or never was), so its part must be walked again; a stale object in an
+    // active subtree always has stale ancestors.
+    bool liveStale_ = true;
+    uint32_t liveOffset_ = 0;
+    uint32_t liveCount_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -41,11 +41,32 @@ InputRecorder::InputRecorder(World& world, std::filesystem::path file, uint64_t 
     Write("seed " + std::to_string(seed));
     Write("scene " + scene);
     world_.events().SetCapture([this](const InputEvent& input) { Capture(input); });
+    world_.SetPauseObserver([this](bool paused) {
+        if (paused) Minimised();
+    });
     Save();
 }
 
 InputRecorder::~InputRecorder() {
     world_.events().SetCapture(nullptr);
+    world_.SetPauseObserver(nullptr);
+}
+
+void InputRecorder::Minimised() {
+    // The window went away after this frame's input was let in and before the frame runs. A
+    // script's `minimise` runs between frames too, in the same place when it is written before
+    // this frame's input line, or, in an idle frame, after a wait one frame shorter.
+    const std::string line = "minimise\n";
+    if (frameLine_ != std::string::npos) {
+        text_.insert(frameLine_, line);
+        frameLine_ += line.size();
+        dirty_ = true;
+        return;
+    }
+    --idleFrames_;
+    FlushIdle();
+    Write("minimise");
+    ++idleFrames_;
 }
 
 void InputRecorder::Capture(const InputEvent& raw) {
@@ -69,12 +90,14 @@ void InputRecorder::Capture(const InputEvent& raw) {
 }
 
 void InputRecorder::BeforeFrame(double realNow) {
+    frameLine_ = std::string::npos;
     if (held_.empty()) {
         ++idleFrames_;
     } else {
         InputEvent input = held_.front();
         held_.pop_front();
         FlushIdle();
+        frameLine_ = text_.size();
         const std::string at = Number(input.position.x) + " " + Number(input.position.y);
         switch (input.kind) {
             case InputEvent::Kind::Down:
@@ -114,6 +137,7 @@ void InputRecorder::FlushIdle() {
 
 bool InputRecorder::Finish() {
     world_.events().SetCapture(nullptr);
+    world_.SetPauseObserver(nullptr);
     FlushIdle();
     Write("dump -");
     return Save();

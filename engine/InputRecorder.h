@@ -3,6 +3,9 @@
 // the first scene, then every input in the frame it reached the game, with the frames between
 // inputs as waits, and a final `dump -`.
 //
+// A window minimised (and restored) is written as `minimise` where it happened, between two
+// frames, so a replay pauses the board where the live run did.
+//
 // A script gives each input a frame of its own, so the recorder holds the live input back and
 // lets one through per frame (consecutive moves of the finger merge into the last one): the
 // live run then sees exactly the frames the replay will. Points are stored in layout units, so
@@ -39,6 +42,7 @@ class InputRecorder {
 
   private:
     void Capture(const InputEvent& input);
+    void Minimised();
     void Write(const std::string& line);
     void FlushIdle();
     bool Save();
@@ -48,6 +52,8 @@ class InputRecorder {
     std::string text_;
     std::deque<InputEvent> held_;  // positions already in layout units
     long long idleFrames_ = 0;
+    // Where the line of the input let in this frame starts in text_, or npos for an idle frame.
+    size_t frameLine_ = std::string::npos;
     bool droppedFinger_ = false;
     bool dirty_ = false;
     double lastSave_ = 0;

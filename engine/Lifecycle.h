@@ -33,11 +33,25 @@ class Lifecycle {
     static void CollectLive(const GameObject& object, std::vector<Component*>& out);
     // Every live component of the world, the persistent scene's first, in tree order. Most frames
     // change nothing in the tree, so the list of the last walk is kept until TreeChanged; a caller
-    // holds its copy for as long as it walks it, even when the tree changes meanwhile.
+    // holds its copy for as long as it walks it, even when the tree changes meanwhile. A frame that
+    // changes a few objects (a piece picked up, a cell filled) walks only the paths down to them:
+    // every unchanged subtree's part is copied from the last list.
     static std::shared_ptr<const std::vector<Component*>> LiveComponents(World::State& state);
-    // Called by every change to what CollectLive reads: an object's place among its siblings or
-    // under a parent, its active state, its components, a component going live or not.
-    static void TreeChanged();
+    // Called by every change to what CollectLive reads of `changed`: its active state, its
+    // components, a component going live or not, the order or set of its children.
+    static void TreeChanged(GameObject& changed);
+    // An object moved to another parent: none of its subtree's parts can be copied from the last
+    // list (they were placed under the old parent).
+    static void SubtreeMoved(GameObject& moved);
+
+  private:
+    // Appends the live components of an active object's subtree to out: its part of `before` (the
+    // last list, where the part began at `at`) when nothing in it changed, else a walk of it.
+    static void AppendLive(GameObject& object, size_t at, const std::vector<Component*>& before,
+                           std::vector<Component*>& out);
+    static void AppendChanged(GameObject& object, size_t at, const std::vector<Component*>& before,
+                              std::vector<Component*>& out);
+    static void MarkDescendantsStale(GameObject& object);
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ Scene::Scene(std::string name, int buildIndex)
     holder_->ownerScene_ = this;
     holder_->activeInHierarchy_ = true;
     holder_->rectTransform().sizeDelta({0, 0});
-    Lifecycle::TreeChanged();
+    Lifecycle::TreeChanged(*holder_);
 }
 
 Scene::~Scene() {
@@ -151,7 +151,6 @@ void ApplyPendingSceneChange(World::State& state) {
     // always find an active scene. It is built asleep and woken at once: every Awake sees it whole.
     std::unique_ptr<Scene> old = std::move(state.active);
     state.active = std::make_unique<Scene>(entry.name, index);
-    Lifecycle::TreeChanged();
     GameObject& holder = state.active->holder();
     holder.SetActive(false);
     old.reset();

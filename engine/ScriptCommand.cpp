@@ -110,9 +110,11 @@ ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
         cmd.kind = ScriptCommand::Kind::Wheel;
         cmd.point = {*x, *y};
         cmd.notches = *notches;
-    } else if (verb == "release" || verb == "quit") {
+    } else if (verb == "release" || verb == "quit" || verb == "minimise") {
         if (args != 0) return Fail(verb + " takes nothing after it");
-        cmd.kind = verb == "release" ? ScriptCommand::Kind::Release : ScriptCommand::Kind::Quit;
+        cmd.kind = verb == "release" ? ScriptCommand::Kind::Release
+                   : verb == "quit"  ? ScriptCommand::Kind::Quit
+                                     : ScriptCommand::Kind::Minimise;
     } else if (verb == "drag") {
         if (args != 3) return Fail("drag takes FROM TO SECONDS (an object or X,Y for each end)");
         auto from = Target(words[1]);
@@ -144,7 +146,8 @@ ParsedScriptLine ParseScriptLine(std::string_view text, int lineNumber) {
         cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
     } else {
         return Fail("unknown command \"" + verb +
-                    "\" (wait, tap, press, move, release, drag, key, seed, scene, screenshot, dump, quit)");
+                    "\" (wait, tap, press, move, release, drag, wheel, key, seed, scene, screenshot, dump, "
+                    "minimise, quit)");
     }
     return {cmd, ""};
 }

@@ -12,6 +12,8 @@
 //   scene NAME              loads a scene (at the top of a script: the run's first scene)
 //   screenshot PATH         the next drawn frame as a PNG
 //   dump PATH               the game's state as JSON ("-": one line on standard output)
+//   minimise                the window is minimised and restored between two frames: what the
+//                           game does when the player leaves and comes back (saves; a board pauses)
 //   quit                    end the run
 // Blank lines and lines starting with '#' are ignored. Parsing never throws: a bad line yields an
 // error text that names what is wrong, and the runner reports it with its line number.
@@ -45,6 +47,7 @@ struct ScriptCommand {
         Scene,
         Screenshot,
         Dump,
+        Minimise,
         Quit
     };
     Kind kind = Kind::Wait;

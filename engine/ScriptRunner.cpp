@@ -155,6 +155,12 @@ void ScriptRunner::Run(const ScriptCommand& cmd) {
         case Kind::Dump:
             Dump(cmd);
             break;
+        case Kind::Minimise:
+            // Between two frames, as a window's minimise and restore reach the game: no frame of
+            // its own, so a recording's next input still comes in the frame it came live.
+            world_.NotifyPause(true);
+            world_.NotifyPause(false);
+            break;
         case Kind::Quit:
             quit_ = true;
             break;

@@ -156,6 +156,7 @@ void World::Advance(float seconds) {
 }
 
 void World::NotifyPause(bool paused) {
+    if (pauseObserver_) pauseObserver_(paused);
     ForEachLive(*state_, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 void World::NotifyFocus(bool focused) {

@@ -42,6 +42,8 @@ class World {
 
     // Application notifications, delivered at once to every live component of every scene.
     void NotifyPause(bool paused);
+    // Told of every NotifyPause before the components are (a recording writes it down); null: none.
+    void SetPauseObserver(std::function<void(bool paused)> observer) { pauseObserver_ = std::move(observer); }
     void NotifyFocus(bool focused);
     void NotifyQuit();
 
@@ -58,6 +60,7 @@ class World {
   private:
     std::unique_ptr<State> state_;
     std::function<void()> draw_;
+    std::function<void(bool)> pauseObserver_;
 };
 
 }  // namespace engine

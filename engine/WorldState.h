@@ -79,8 +79,11 @@ struct World::State {
     std::vector<std::unique_ptr<GameObject>> objectGraveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
 
-    // Lifecycle::LiveComponents: the last walk's list, and whether the tree changed since.
+    // Lifecycle::LiveComponents: the last walk's list, and whether the tree changed since; the list
+    // before it (its storage is reused), and how much of the list is the persistent scene's.
     std::shared_ptr<std::vector<Component*>> liveComponents;
+    std::shared_ptr<std::vector<Component*>> liveComponentsBefore;
+    size_t livePersistentCount = 0;
     bool liveComponentsStale = true;
     // Every component of that list has started: a frame walked it for Start and nothing changed.
     bool liveComponentsStarted = false;

@@ -11,15 +11,14 @@
 // texture is redrawn from the first changed call only when a frame breaks into it. It is dropped as
 // soon as one frame differs from it, so it never outlives the textures it was drawn from.
 //
-// When the window still shows the frame before and only a small part of the picture changed (a block
-// placed, a score counting up), not even the kept texture is needed: the calls between the frames'
-// common start and common end, old and new, bound the pixels that can change, and only that
-// rectangle is drawn again, clipped, with every call that touches it. A call that would put other
-// pixels inside a clip than drawn whole (a stretched or turned picture) is never cut: the rectangle
-// grows over all of it.
+// When the window still shows the frame before and only small parts of the picture changed (a block
+// placed, a score counting up, a piece dragged while a hand points at the tray), not even the kept
+// texture is needed: only the damaged areas (DamagedAreas.h) are drawn again, each clipped, with
+// every call that touches it.
 #include <SDL.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -40,28 +39,25 @@ class CanvasCache {
     // A frame was drawn without the cache: what it keeps no longer matches the previous frame.
     void Forget() {
         kept_ = 0;
-        redrawn_ = {};
+        redrawn_.clear();
     }
 
     size_t keptCalls() const { return kept_; }
     // A prefix shorter than this is not worth a copy of the canvas: the backdrop alone is a copy too.
     static constexpr size_t kMinCalls = 2;
-    // A changed rectangle up to this part of the canvas is drawn again by itself.
+    // Damaged areas up to this part of the canvas together are drawn again by themselves.
     static constexpr int kDamageShare = 3;  // one third
-    // The rectangle drawn again last frame by itself, or an empty one.
-    const SDL_Rect& redrawnArea() const { return redrawn_; }
+    // The areas drawn again last frame by themselves; none when the frame was drawn otherwise.
+    const std::vector<SDL_Rect>& redrawnAreas() const { return redrawn_; }
 
   private:
     bool EnsureTexture();
-    // The pixels that can differ between the frames, false when too many do for a partial redraw.
-    static bool Damage(const DrawCalls& frame, const DrawCalls& previous, size_t same, const SDL_Rect& canvas,
-                       SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     size_t kept_ = 0;  // calls drawn into the texture: the first kept_ calls of the previous frame
-    SDL_Rect redrawn_{};
+    std::vector<SDL_Rect> redrawn_;
 };
 
 }  // namespace engine::sdl

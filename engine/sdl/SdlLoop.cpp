@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -45,6 +46,7 @@ struct SdlLoop::Impl {
     std::unique_ptr<SdlInput> input;
     WindowState windowState;
     DrawList list;
+    std::string scene;  // the world's scene, as SceneChanged last heard
     std::optional<std::filesystem::path> screenshot;
     bool presentedOnce = false;
     bool resumed = false;        // the window came back from being minimised
@@ -56,12 +58,19 @@ struct SdlLoop::Impl {
     void SaveScreenshot(const std::filesystem::path& file);
 };
 
-SdlLoop::SdlLoop(SdlOptions options) : impl_(std::make_unique<Impl>()) {
-    impl_->options = options;
+SdlLoop::SdlLoop(SdlOptions options) {
     if (options.offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    // SDL's first start looks for D-Bus, and with no session bus to find, forks to launch one. A
+    // child forked while another thread holds the allocator's lock can hang before it runs the
+    // launcher (the sanitizers' allocator does), and the game would wait for it forever. So SDL
+    // starts while this is the only thread: before the picture decoder's workers exist.
+    const bool started = SDL_InitSubSystem(0) == 0;
+    impl_ = std::make_unique<Impl>();
+    impl_->options = options;
+    impl_->sdlStarted = started;
 }
 
 SdlLoop::~SdlLoop() {
@@ -115,10 +124,14 @@ bool SdlLoop::Open() {
     }
     SDL_SetWindowMinimumSize(s.window, kWindowMinWidth, kWindowMinHeight);
     if (placement.fullscreen) s.windowState.SetFullscreen(s.window, true);
-    const Uint32 rendererFlags =
-        s.options.offscreen ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    std::string softwareBecause;
+    if (s.options.offscreen) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    } else {
+        WindowRenderer chosen = CreateWindowRenderer(s.window);
+        s.renderer = chosen.renderer;
+        softwareBecause = std::move(chosen.why);
+    }
     if (!s.renderer) {
         Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
         return false;
@@ -137,7 +150,8 @@ bool SdlLoop::Open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
     RunLog(s.options.log, std::string("video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
-                              ", audio " + (s.audioStarted ? SDL_GetCurrentAudioDriver() : "none"));
+                              (softwareBecause.empty() ? "" : " (" + softwareBecause + ")") + ", audio " +
+                              (s.audioStarted ? SDL_GetCurrentAudioDriver() : "none"));
     return true;
 }
 
@@ -162,6 +176,12 @@ void SdlLoop::PrefetchAhead(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files)
         if (!s.drawer || s.drawer->sprites().WouldDecode(file)) needed.push_back(file);
     s.decoder.Prefetch(needed);
+}
+
+void SdlLoop::SceneChanged(const std::string& scene) {
+    // The same scene built again (the next puzzle) draws the same pictures: they stay.
+    if (impl_->drawer && scene != impl_->scene) impl_->drawer->SceneChanged();
+    impl_->scene = scene;
 }
 
 void SdlLoop::Prefetch(World& world) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -41,13 +42,16 @@ class SdlLoop {
     void Prefetch(World& world);
     // Starts loading these picture files for a scene on its way, those the window does not hold already.
     void PrefetchAhead(const std::vector<std::filesystem::path>& files);
+    // The world now shows this scene, just built: when it is another scene than before, the
+    // pictures only the scene before drew are let go as the next frame begins.
+    void SceneChanged(const std::string& scene);
     // Starts SDL's video and opens the window; false (logged) when there is no video at all.
     bool Open();
 
     // Runs frames until beforeFrame returns false or the window is closed, drawing each frame into
     // the window. beforeFrame gets the seconds the last frame took (0 before the first) and runs
     // before that frame's input is read. Frames are paced to Application::targetFrameRate (and to
-    // vsync in a window).
+    // vsync in a window drawn by a GPU).
     void Run(World& world, const std::function<bool(float lastFrameSeconds)>& beforeFrame);
 
     // The next presented frame is also saved as a PNG.

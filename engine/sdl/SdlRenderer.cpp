@@ -94,6 +94,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureDecoder* decoder)
     if (sprites_.exactSizes() && SDL_RenderTargetSupported(renderer)) {
         canvasCache_ = std::make_unique<CanvasCache>(renderer);
         layers_ = std::make_unique<ComposedLayers>(renderer);
+        centres_ = std::make_unique<StretchedCentres>(renderer);
     }
 }
 
@@ -154,6 +155,7 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
                           static_cast<int>(std::lround(origin.x + Screen::kLayoutWidth * s)) - left,
                           static_cast<int>(std::lround(origin.y + Screen::kLayoutHeight * s)) - top};
     if (layers_) layers_->BeginFrame();
+    if (std::exchange(sceneChanged_, false)) LetGoOfTheSceneBefore(list);
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
     // cannot be seen: nothing of it is drawn and the frame waits for none of its pictures and texts.
     // They are asked for, at the sizes this frame would draw them, so each frame under the cover
@@ -323,10 +325,21 @@ void SdlRenderer::MarkOffCanvas(const DrawList& list, size_t from, const SDL_Rec
     }
 }
 
+void SdlRenderer::LetGoOfTheSceneBefore(const DrawList& list) {
+    std::vector<std::filesystem::path> drawn;
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.sprite) drawn.push_back(cmd.sprite->file);
+    sprites_.KeepOnly(drawn);
+    // The last frame's calls may name textures just freed, whose addresses a new texture can take:
+    // the cache must not take this frame for that one.
+    previousCalls_.Clear();
+}
+
 void SdlRenderer::EndFrame() {
     sprites_.EndFrame();
     texts_.EndFrame();
     solids_.EndFrame();
+    if (centres_) centres_->EndFrame();
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
@@ -388,19 +401,37 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
         const float nu = unitsPerLayout / natural.x, nv = unitsPerLayout / natural.y;
         const std::array<float, 4> us{0, sp.borderLeft * nu, 1 - sp.borderRight * nu, 1};
         const std::array<float, 4> vs{1, 1 - sp.borderBottom * nv, sp.borderTop * nv, 0};  // bottom up
+        Mesh middle;  // the middle stretched once, when it can be
+        SDL_Texture* stretched = nullptr;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
                 const Rect piece{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
                 const Rect uv{{us[col], vs[row + 1]}, {us[col + 1], vs[row]}};
-                if (sprites_.exactSizes() && upright) {
-                    // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
-                    const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
-                    mesh.PixelQuad({std::round(a.x), std::round(a.y)}, {std::round(b.x), std::round(b.y)}, uv,
-                                   color);
-                } else {
+                if (!sprites_.exactSizes() || !upright) {
                     mesh.Quad(map, piece, uv, color);
+                    continue;
                 }
+                // Whole-pixel edges shared by neighbouring pieces: no seams between the slices.
+                const SDL_FPoint a = map({piece.min.x, piece.max.y}), b = map({piece.max.x, piece.min.y});
+                const SDL_FPoint topLeft{std::round(a.x), std::round(a.y)},
+                    bottomRight{std::round(b.x), std::round(b.y)};
+                const bool isMiddle = row == 1 && col == 1;
+                if (isMiddle && centres_)
+                    stretched = centres_->Get({cmd.sprite, picture->texture, picture->width, picture->height,
+                                               uv.min.x, uv.min.y, uv.max.x, uv.max.y,
+                                               static_cast<int>(bottomRight.x - topLeft.x),
+                                               static_cast<int>(bottomRight.y - topLeft.y)});
+                if (isMiddle && stretched)
+                    middle.PixelQuad(topLeft, bottomRight, {{0, 0}, {1, 1}}, color);
+                else
+                    mesh.PixelQuad(topLeft, bottomRight, uv, color);
             }
+        // The slices do not overlap: the middle may come after the rest.
+        if (stretched) {
+            mesh.AddTo(*out_, picture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            middle.AddTo(*out_, stretched, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, true);
+            return;
+        }
     } else if (cmd.imageType == Image::Type::Filled) {
         const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
         if (cmd.fillMethod == Image::FillMethod::Horizontal) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/Log.h"
@@ -262,6 +263,24 @@ const SpriteTextures::Picture* SpriteTextures::Nearest(const std::string& file, 
     if (!best) return nullptr;
     best->lastUsed = frame_;
     return &best->picture;
+}
+
+void SpriteTextures::KeepOnly(const std::vector<std::filesystem::path>& files) {
+    std::set<std::string> kept;
+    for (const auto& file : files)
+        kept.insert(file.string());
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        const std::string file = it->first.substr(0, it->first.find('@'));
+        if (!it->second.evictable || kept.count(file) > 0) {
+            ++it;
+            continue;
+        }
+        if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+        it = pictures_.erase(it);
+    }
+    // Pictures being made hold the pixels they are made of, so letting go here never spoils one.
+    for (auto& [file, source] : sources_)
+        if (kept.count(file) == 0) source.pixels.reset();
 }
 
 void SpriteTextures::EndFrame() {

@@ -81,6 +81,10 @@ class SpriteTextures {
 
     // Frees pictures that have not been drawn for a while, and PNG pixels no new size was made of.
     void EndFrame();
+    // Frees at once every picture, and every PNG's pixels, of files not in this list: a scene
+    // change's, before the new scene's pictures are made, so the scenes' pictures are not held side
+    // by side. A picture drawn since must not be in the calls a later frame compares with.
+    void KeepOnly(const std::vector<std::filesystem::path>& files);
     // Whether pictures are made at the exact size asked (the software renderer).
     bool exactSizes() const { return exactSizes_; }
     size_t textureCount() const { return pictures_.size(); }

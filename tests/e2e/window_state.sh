@@ -10,7 +10,7 @@ rm -rf winstate-data winstate-*.png
 size() { od -An -tu4 --endian=big -j16 -N8 "$1" | tr -s ' '; }
 
 # First run: the player makes the window 400 x 720 at (30, 40).
-"$game" --data-dir winstate-data --seconds 4 2> winstate-1.log &
+"$game" --data-dir winstate-data --seconds 4 --log 2> winstate-1.log &
 run=$!
 stop_at_exit+=("$run")
 window=$(game_window "$run" winstate-1.log)
@@ -18,6 +18,9 @@ xdotool windowsize "$window" 400 720 windowmove "$window" 30 40
 wait "$run"
 grep -q '"width": 400' winstate-data/window.json
 grep -q '"x": 30' winstate-data/window.json
+# Xvfb has no GPU: its OpenGL would be a rasteriser on the CPU, far slower than drawing in software.
+grep -q '^\[run\] video x11, renderer software' winstate-1.log ||
+    { echo "a window without a GPU does not draw in software:"; grep '^\[run\] video' winstate-1.log; exit 1; }
 
 # Second run: it opens that way; F11 covers the 800 x 1000 screen; F11 again gives it back. Each F11
 # goes in once the shot before it is written, and the game takes 1.2 s of its own time before the next.

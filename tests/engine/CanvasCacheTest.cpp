@@ -1,7 +1,8 @@
 // The software renderer's canvas cache must never change the picture: every frame drawn through it
 // is compared bit for bit with the same frame drawn by a fresh renderer, which has no frame before
 // and so draws every call. The steps walk the cache through its states: a small change drawn again by
-// itself (growing over a turned picture it would cut), nothing kept, everything under a dimmer over the
+// itself (growing over a turned picture it would cut), two changes far apart drawn again as two
+// boxes, nothing kept, everything under a dimmer over the
 // whole canvas kept, a change under the kept layers, growing back, and a frame whose backdrop no
 // longer covers the canvas. A frame the same as the one before draws nothing at all: the window
 // already shows it. Both window surface layouts are checked (the offscreen window has no alpha
@@ -40,6 +41,7 @@ struct Frame {
     GameObject* backdrop = nullptr;
     GameObject* block = nullptr;  // one block in the middle of the board
     Text* score = nullptr;
+    Text* coins = nullptr;        // at the foot of the canvas to the right, far from the score
     GameObject* spark = nullptr;  // a speck over a corner of the piece turning in the hand
     Image* dimmer = nullptr;      // over the whole canvas
 };
@@ -52,6 +54,7 @@ struct Step {
     std::function<void(Frame&)> change;
     Kept kept;  // calls kept in the cache after this frame, against the step before
     Drawn drawn = Drawn::All;
+    size_t boxes = 1;  // Drawn::Part: how many areas are drawn again
 };
 
 Frame BuildBoard() {
@@ -73,14 +76,19 @@ Frame BuildBoard() {
         .localRotation(17);
     f.spark = uitest::MakePicture("Spark", canvas, {170, -450}, {20, 20}, theme + "Heart");
     f.spark->SetActive(false);
-    GameObject* label = GameObject::Create("Score", canvas);
-    label->rectTransform().anchoredPosition({0, 760});
-    label->rectTransform().sizeDelta({600, 150});
-    f.score = label->AddComponent<Text>();
-    f.score->text("1250");
-    f.score->fontSize(96);
-    f.score->outlineColor(Color::Rgb(0x4a2a12));
-    f.score->outlineWidth(4);
+    auto label = [&](const std::string& name, Vec2 at, const std::string& text) {
+        GameObject* object = GameObject::Create(name, canvas);
+        object->rectTransform().anchoredPosition(at);
+        object->rectTransform().sizeDelta({600, 150});
+        Text* shown = object->AddComponent<Text>();
+        shown->text(text);
+        shown->fontSize(96);
+        shown->outlineColor(Color::Rgb(0x4a2a12));
+        shown->outlineWidth(4);
+        return shown;
+    };
+    f.score = label("Score", {0, 760}, "1250");
+    f.coins = label("Coins", {420, -880}, "70");
     GameObject* dimmer = GameObject::Create("Dimmer", canvas);
     dimmer->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
     f.dimmer = dimmer->AddComponent<Image>();
@@ -107,6 +115,12 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
         {"only the score changes", [](Frame& f) { f.score->text("1300"); }, Kept::Same, Drawn::Part},
         {"a block taken off the board", [](Frame& f) { f.block->SetActive(false); }, Kept::Same, Drawn::Part},
         {"the board still", [](Frame&) {}, Kept::Same, Drawn::Nothing},
+        {"the score and the coins, far apart",
+         [](Frame& f) {
+             f.score->text("1310");
+             f.coins->text("60");
+         },
+         Kept::Same, Drawn::Part, 2},
         {"a dimmer over everything", [](Frame& f) { f.dimmer->gameObject()->SetActive(true); }, Kept::More},
         {"the dimmer darker",
          [](Frame& f) {
@@ -145,18 +159,30 @@ TEST_P(CanvasCacheTest, EveryFrameMatchesAFullDraw) {
         list.Build(world);
         EXPECT_EQ(drawer.Draw(list), step.drawn != Drawn::Nothing);
         drawer.EndFrame();
-        const SDL_Rect part = drawer.redrawnArea();
+        const std::vector<SDL_Rect> parts = drawer.redrawnAreas();
         if (step.drawn == Drawn::All) {
-            EXPECT_TRUE(SDL_RectEmpty(&part));
+            EXPECT_TRUE(parts.empty());
         }
         if (step.drawn == Drawn::Part) {
-            EXPECT_FALSE(SDL_RectEmpty(&part));
-            EXPECT_LT(part.w * part.h * 3, kWidth * kHeight);
+            ASSERT_EQ(parts.size(), step.boxes);
+            int pixels = 0;
+            SDL_Rect around = parts.front();
+            for (const SDL_Rect& part : parts) {
+                EXPECT_FALSE(SDL_RectEmpty(&part));
+                pixels += part.w * part.h;
+                SDL_UnionRect(&around, &part, &around);
+            }
+            EXPECT_LT(pixels * 3, kWidth * kHeight);
+            // Far apart: one box round both would be more than a third of the canvas, drawn otherwise.
+            if (step.boxes > 1) {
+                EXPECT_GT(around.w * around.h * 3, kWidth * kHeight);
+            }
         }
         if (step.name.starts_with("a spark")) {
             // The spark alone is 7 pixels wide; the turned piece under it, about 46.
-            EXPECT_GE(part.w, 46);
-            EXPECT_GE(part.h, 46);
+            ASSERT_FALSE(parts.empty());
+            EXPECT_GE(parts.front().w, 46);
+            EXPECT_GE(parts.front().h, 46);
         }
         const std::vector<Uint32> drawn = target.Pixels();
 

@@ -3,8 +3,10 @@
 // name the seed and the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
@@ -43,6 +45,20 @@ class WheelCounter : public Behaviour, public IScrollHandler {
     void OnScroll(PointerEventData& e) override { notches += e.scrollDelta; }
 };
 
+// Writes down, with the frame it came in, every press on it and every time the window went away.
+class Journal : public Behaviour, public IPointerDownHandler {
+  public:
+    std::vector<std::string> lines;
+    void OnPointerDown(PointerEventData&) override { lines.push_back("press " + Frame()); }
+    void OnApplicationPause(bool paused) override {
+        lines.push_back(std::string(paused ? "away " : "back ") + Frame());
+    }
+    int startFrame = 0;
+
+  private:
+    std::string Frame() const { return std::to_string(Time::frameCount() - startFrame); }
+};
+
 class InputRecorderTest : public ::testing::Test {
   protected:
     InputRecorderTest() {
@@ -53,6 +69,7 @@ class InputRecorderTest : public ::testing::Test {
         piece = uitest::MakeImage("Piece", canvas, {-300, 0}, {80, 80});
         follower = piece->AddComponent<Follower>();
         wheel = piece->AddComponent<WheelCounter>();
+        journal = piece->AddComponent<Journal>();
     }
 
     // One frame the way the run loop drives it: the recorder first, then the world.
@@ -67,6 +84,7 @@ class InputRecorderTest : public ::testing::Test {
     GameObject* piece;
     Follower* follower;
     WheelCounter* wheel;
+    Journal* journal;
     int clicks = 0;
 };
 
@@ -158,6 +176,63 @@ TEST_F(InputRecorderTest, TheWheelIsRecordedAndPlaysBack) {
     }
     EXPECT_FLOAT_EQ(wheel->notches, 1.5f);
     EXPECT_EQ(runner.badLines(), 0);
+}
+
+// A window minimised and restored between two frames, as the SDL loop reports it: after the
+// recorder let that frame's input in, before the frame runs.
+TEST_F(InputRecorderTest, AMinimisedWindowPlaysBackBetweenTheSameFrames) {
+    struct Case {
+        const char* what;
+        std::vector<int> pressFrames;     // frames a press (and its release the frame after) arrives
+        std::vector<int> minimiseFrames;  // frames the window goes away before (repeats: twice)
+    };
+    const Case cases[] = {
+        {"in an idle frame", {2}, {6}},
+        {"in the frame a press is let in", {2}, {2}},
+        {"in the frame a release is let in", {2}, {3}},
+        {"twice in one frame", {4}, {1, 1}},
+        {"before the first frame", {3}, {0}},
+        {"right after an input's frame and at the end", {1}, {2, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec2 at = Screen::ToScreen({-300, 0});
+        journal->lines.clear();
+        journal->startFrame = Time::frameCount();
+        InputRecorder recorder(world, folder.path() / "rec.txt", 1, "PlayScene");
+        for (int frame = 0; frame < 10; ++frame) {
+            for (int f : c.pressFrames)
+                if (f == frame) {
+                    world.events().PointerDown(0, at);
+                    world.events().PointerUp(0, at);
+                }
+            recorder.BeforeFrame(0);
+            for (int f : c.minimiseFrames)
+                if (f == frame) {
+                    world.NotifyPause(true);
+                    world.NotifyPause(false);
+                }
+            world.Step(World::kFrameSeconds);
+        }
+        recorder.Finish();
+        const std::vector<std::string> live = journal->lines;
+        const auto presses = std::count_if(live.begin(), live.end(),
+                                           [](const std::string& l) { return l.starts_with("press "); });
+        ASSERT_EQ(presses, 1) << recorder.text();
+        ASSERT_EQ(live.size(), 1 + 2 * c.minimiseFrames.size()) << recorder.text();
+
+        journal->lines.clear();
+        journal->startFrame = Time::frameCount();
+        std::ostringstream out;
+        ScriptRunner runner(world, std::make_unique<TextScriptSource>(recorder.text()), out);
+        runner.ReadStart();
+        for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
+            runner.BeforeFrame(last);
+            if (!runner.finished()) world.Step(World::kFrameSeconds);
+        }
+        EXPECT_EQ(journal->lines, live) << recorder.text();
+        EXPECT_EQ(runner.badLines(), 0);
+    }
 }
 
 TEST(ScriptStart, TheTopLinesNameTheSeedAndSceneAndTheRestWaits) {

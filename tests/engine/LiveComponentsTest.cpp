@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,32 @@ TEST_F(LiveComponentsTest, EachChangeToTheTreeIsSeenByTheNextFrame) {
         {"an object destroyed", [&] { Destroy(b2); }},
         {"an object destroyed at once", [&] { DestroyImmediate(a); }},
         {"an object kept across scenes", [&] { DontDestroyOnLoad(c); }},
+        // A frame of several changes, each on a part the one before has already changed.
+        {"enabled, disabled, destroyed and moved in one frame",
+         [&] {
+             b->AddComponent<Tagged>("b second")->enabled(false);
+             b->GetComponent<Tagged>()->enabled(false);
+             b1->AddComponent<Tagged>("b1 third");
+             Destroy(GameObject::Create("gone", b1));
+             b1->SetParent(c);
+             b1->SetAsFirstSibling();
+         }},
+        {"changed while inactive, then activated",
+         [&] {
+             b->SetActive(false);
+             GameObject::Create("late", b)->AddComponent<Tagged>("late");
+             b->GetComponent<Tagged>()->enabled(true);
+             b->SetActive(true);
+         }},
+        {"moved out of an inactive parent",
+         [&] {
+             GameObject* d = GameObject::Create("d", b);
+             GameObject::Create("d1", d)->AddComponent<Tagged>("d1");
+             world.Step(World::kFrameSeconds);
+             b->SetActive(false);
+             world.Step(World::kFrameSeconds);
+             d->SetParent(c);
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -141,4 +168,60 @@ TEST_F(LiveComponentsTest, ANewSceneReplacesTheListOfTheOldOne) {
     SceneManager::LoadScene("Next");
     world.Step(World::kFrameSeconds);  // the change happens at the frame's end
     EXPECT_EQ(UpdatedInOneFrame(), (Tags{"n starts", "b", "b1", "b2", "n"}));
+}
+
+// Random changes on a tree of a few levels, a few at a time between frames: after every frame the
+// kept list must be what a fresh walk finds. Objects keep their parts between frames only when
+// nothing under them changed, so the changes here mix unchanged neighbours with changed ones.
+TEST(LiveComponentsRandomTest, AnyFrameOfChangesLeavesTheListAFreshWalkWouldFind) {
+    World world;
+    std::mt19937 random(13);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    std::vector<Ref<GameObject>> objects;
+    auto make = [&](GameObject* parent) {
+        GameObject* o = GameObject::Create("o" + std::to_string(objects.size()), parent);
+        for (size_t i = pick(3); i > 0; --i)
+            o->AddComponent<Tagged>(o->name());
+        objects.emplace_back(o);
+        return o;
+    };
+    for (int i = 0; i < 40; ++i)
+        make(objects.empty() || pick(5) == 0 ? nullptr : objects[pick(objects.size())].Get());
+    auto isUnder = [](const GameObject* o, const GameObject* ancestor) {
+        for (; o; o = o->parent())
+            if (o == ancestor) return true;
+        return false;
+    };
+    const std::function<void(GameObject&)> changes[] = {
+        [&](GameObject& o) { o.SetActive(!o.activeSelf()); },
+        [&](GameObject& o) {
+            if (auto* t = o.GetComponent<Tagged>()) t->enabled(!t->enabled());
+        },
+        [&](GameObject& o) { o.SetSiblingIndex(static_cast<int>(pick(4))); },
+        [&](GameObject& o) {
+            GameObject* to = pick(4) == 0 ? nullptr : objects[pick(objects.size())].Get();
+            if (!to || !isUnder(to, &o)) o.SetParent(to);
+        },
+        [&](GameObject& o) { make(&o); },
+        [&](GameObject& o) { o.AddComponent<Tagged>(o.name()); },
+        [&](GameObject& o) {
+            if (!o.components().empty()) Destroy(o.components()[pick(o.components().size())].get());
+        },
+        [&](GameObject& o) { Destroy(&o); },
+        [&](GameObject& o) {
+            if (pick(3) == 0) DestroyImmediate(&o);
+        },
+        [&](GameObject& o) { DontDestroyOnLoad(&o); },
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        for (size_t n = 1 + pick(4); n > 0; --n) {
+            std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+            if (objects.size() < 20) make(nullptr);
+            GameObject& o = *objects[pick(objects.size())];
+            changes[pick(std::size(changes))](o);
+        }
+        world.Step(World::kFrameSeconds);
+        ASSERT_EQ(*Lifecycle::LiveComponents(world.state()), FreshWalk(world)) << "frame " << frame;
+        updated.clear();
+    }
 }

@@ -2,7 +2,8 @@
 // scene's backdrop while the curtain closes over the scene before, and every new picture of a frame
 // side by side. What a worker makes must be exactly what the spot makes; a picture asked for before
 // its worker is done must come, right, once it is; a file asked for again after its pixels were let
-// go is loaded again; and the texture cache must say when a scene's picture needs decoding at all.
+// go is loaded again; the texture cache must say when a scene's picture needs decoding at all; and a
+// scene change lets go of what only the scene before drew.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -498,6 +499,80 @@ TEST_F(PicturePrefetchTest, APictureDrawnEveryFrameOutlivesThePixelsItWasMadeOf)
     const sdl::SpriteTextures::Picture* previous = sprites.Get(*block, {40, 40});
     ASSERT_NE(previous, nullptr);
     EXPECT_EQ(previous->texture, texture);
+}
+
+// The frame that first draws a new scene lets go, before it makes the new scene's pictures, of what
+// only the scene before drew (its textures and PNG pixels); what both draw keeps its texture. Once the
+// curtain lifts the new scene is exactly the scene drawn on the spot.
+TEST_F(PicturePrefetchTest, ASceneChangeLetsGoOfWhatOnlyTheSceneBeforeDrew) {
+    constexpr int kWidth = 720, kHeight = 1280;  // layout sizes below are whole pixels at this scale
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    struct Shown {
+        const char* sprite;
+        Vec2 size;  // layout units, centred
+        bool before, after;
+        bool heldAfter;  // anything of it: pixels, text, a picture made or on its way
+    };
+    const Shown kShown[] = {
+        {"Sprites/Home/Background", {1080, 1920}, true, false, false},  // a backdrop the new scene lacks
+        {"Sprites/Themes/Sand/Block", {96, 96}, true, false, false},    // a small PNG
+        {"Sprites/Icons/Coin", {90, 90}, true, false, true},            // vector art keeps its text
+        {"Sprites/Themes/Grass/Block", {96, 96}, true, true, true},     // in both scenes
+        {"Sprites/Themes/Grass/Background", {1080, 1920}, false, true, true},  // made under the curtain
+        {"Sprites/Themes/Grass/Cell", {96, 96}, false, true, true},
+    };
+    GameObject* before = uitest::MakeCanvas("Before");
+    GameObject* after = uitest::MakeCanvas("After");
+    for (const Shown& shown : kShown) {
+        if (shown.before) uitest::MakePicture(shown.sprite, before, {0, 0}, shown.size, shown.sprite);
+        if (shown.after) uitest::MakePicture(shown.sprite, after, {0, 0}, shown.size, shown.sprite);
+    }
+    GameObject* curtain = GameObject::Create("Curtain", after);
+    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
+    after->SetActive(false);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(2);
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    sdl::SpriteTextures& sprites = renderer.sprites();
+    DrawList list;
+    auto frame = [&] {
+        world.Step(World::kFrameSeconds);
+        list.Build(world);
+        renderer.Draw(list);
+        renderer.EndFrame();
+    };
+    auto file = [](const char* sprite) { return Resources::LoadSprite(sprite)->file; };
+    const Sprite& shared = *Resources::LoadSprite("Sprites/Themes/Grass/Block");
+    frame();
+    for (const Shown& shown : kShown)
+        EXPECT_EQ(sprites.WouldDecode(file(shown.sprite)), !shown.before)
+            << shown.sprite << " before the change";
+    SDL_Texture* sharedTexture = sprites.Get(shared, {64, 64})->texture;
+    frame();  // a frame of the same scene lets nothing go
+    for (const Shown& shown : kShown)
+        EXPECT_EQ(sprites.WouldDecode(file(shown.sprite)), !shown.before) << shown.sprite << " a frame later";
+
+    before->SetActive(false);
+    after->SetActive(true);
+    renderer.SceneChanged();
+    frame();
+    for (const Shown& shown : kShown)
+        EXPECT_EQ(sprites.WouldDecode(file(shown.sprite)), !shown.heldAfter)
+            << shown.sprite << " after the change";
+    const sdl::SpriteTextures::Picture* kept = sprites.Get(shared, {64, 64});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->texture, sharedTexture) << "a picture both scenes draw is not made again";
+
+    curtain->SetActive(false);
+    frame();
+    SDL_RenderFlush(drawn.renderer);
+    Target reference(kWidth, kHeight);
+    sdl::SdlRenderer(reference.renderer).Draw(list);
+    SDL_RenderFlush(reference.renderer);
+    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"seed 42", Kind::Seed},
         {"scene SandTheme", Kind::Scene},
         {"wheel 0 100 -1.5", Kind::Wheel},
+        {"minimise", Kind::Minimise},
     };
     for (const Case& c : cases) {
         const ParsedScriptLine parsed = ParseScriptLine(c.line, 7);
@@ -117,6 +118,7 @@ TEST(ScriptParse, TurnsDownBadLinesWithAReason) {
         {"move 1 2 3", "move takes two numbers"},
         {"release now", "release takes nothing"},
         {"quit 0", "quit takes nothing"},
+        {"minimise 2", "minimise takes nothing"},
         {"drag A B", "drag takes FROM TO SECONDS"},
         {"drag 1,x B 1", "X,Y with two numbers"},
         {"drag A B -2", "0 to 600"},
