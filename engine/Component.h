@@ -43,14 +43,20 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
   private:
     friend class GameObject;
     friend class Lifecycle;
+
+    // Most components (pictures, texts, layout) do nothing each frame. The engine's own empty
+    // bodies note that the component has none, so the frame loop calls it no more; they are private
+    // so that no override can call them (overriding them is what components do).
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
+    bool updates_ = true;      // Update has not been seen to be the empty one
+    bool lateUpdates_ = true;  // the same for LateUpdate
 
     GameObject* owner_ = nullptr;
     DrawRole drawRole_ = DrawRole::None;

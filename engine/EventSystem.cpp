@@ -154,14 +154,9 @@ bool EventSystem::IsReachable(const GameObject& object) const {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
-    std::vector<Graphic*> targets;
-    DrawList::Walk(World::Current(), [&](const DrawItem& item) {
-        if (item.graphic && item.graphic->raycastTarget() && item.blocksRaycasts)
-            targets.push_back(item.graphic);
-    });
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if ((*it)->rectTransform().ContainsScreenPoint(screen)) return (*it)->gameObject();
-    return nullptr;
+    touchTargets_.Collect(World::Current());
+    Graphic* hit = touchTargets_.TopmostAt(screen);
+    return hit ? hit->gameObject() : nullptr;
 }
 
 PointerEventData EventSystem::MakeData(int pointerId, const Pointer& p, Vec2 screen) const {

@@ -31,6 +31,7 @@
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
 #include "engine/Ref.h"
+#include "engine/TouchTargets.h"
 
 namespace engine {
 
@@ -120,6 +121,7 @@ class EventSystem {
     std::map<int, Pointer> pointers_;  // fingers that are down
     std::map<int, Vec2> lastPositions_;
     bool backPressed_ = false;
+    mutable TouchTargets touchTargets_;  // Raycast's, kept for its storage
 };
 
 }  // namespace engine

@@ -183,6 +183,7 @@ std::shared_ptr<const std::vector<Component*>> Lifecycle::LiveComponents(World::
     s.liveComponents = std::move(next);
     s.liveComponentsStale = false;
     s.liveComponentsStarted = false;
+    s.updatersStale = true;
     return s.liveComponents;
 }
 

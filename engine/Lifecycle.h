@@ -28,6 +28,9 @@ class Lifecycle {
     }
     static void CallUpdate(Component& c) { c.Update(); }
     static void CallLateUpdate(Component& c) { c.LateUpdate(); }
+    // False once the component's Update (LateUpdate) was seen to be the engine's empty one.
+    static bool Updates(const Component& c) { return c.updates_; }
+    static bool LateUpdates(const Component& c) { return c.lateUpdates_; }
     static bool Started(const Component& c) { return c.started_; }
     // Every live component under object (itself included), in tree order.
     static void CollectLive(const GameObject& object, std::vector<Component*>& out);

@@ -32,6 +32,17 @@ void ForEachLive(World::State& s, Fn&& fn) {
         if (c->isActiveAndEnabled()) fn(*c);
 }
 
+// Update and LateUpdate walk only the components whose bodies may do something.
+void KeepUpdaters(World::State& s, const std::vector<Component*>& live) {
+    s.updaters.clear();
+    s.lateUpdaters.clear();
+    for (Component* c : live) {
+        if (Lifecycle::Updates(*c)) s.updaters.push_back(c);
+        if (Lifecycle::LateUpdates(*c)) s.lateUpdaters.push_back(c);
+    }
+    s.updatersStale = false;
+}
+
 void DestroyPending(World::State& s) {
     // Teardown callbacks may destroy more; keep going until nothing is left.
     while (!s.pendingComponents.empty() || !s.pendingObjects.empty()) {
@@ -105,13 +116,15 @@ void World::Step(float realSeconds) {
     s.events->ProcessFrame();
 
     {
-        // One list of the live components serves Update and LateUpdate (the last frame's, when
-        // nothing changed since). The guard keeps anything torn down in between (by routines,
-        // tweens or the updates themselves) in memory until both are done; such components read as
-        // not active and are skipped.
+        // One list of the live components (the last frame's, when nothing changed since) serves
+        // Start, and the parts of it that Update and LateUpdate walk. The guard keeps anything torn
+        // down in between (by routines, tweens or the updates themselves) in memory until both are
+        // done; such components read as not active and are skipped.
         IterationGuard guard;
         const auto kept = Lifecycle::LiveComponents(s);
         const std::vector<Component*>& live = *kept;
+        // Only the start of a frame remakes these lists, so the frame walks them as they are now.
+        if (s.updatersStale) KeepUpdaters(s, live);
 
         s.phase = FramePhase::Update;
         // A list that a frame has already walked for Start, with nothing changed since, holds only
@@ -121,8 +134,11 @@ void World::Step(float realSeconds) {
                 if (c->isActiveAndEnabled() && !Lifecycle::Started(*c)) Lifecycle::CallStart(*c);
             s.liveComponentsStarted = !s.liveComponentsStale;
         }
-        for (Component* c : live)
-            if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) Lifecycle::CallUpdate(*c);
+        for (Component* c : s.updaters)
+            if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) {
+                Lifecycle::CallUpdate(*c);
+                if (!Lifecycle::Updates(*c)) s.updatersStale = true;
+            }
 
         s.phase = FramePhase::Routines;
         RunRoutines(s, false);
@@ -132,8 +148,11 @@ void World::Step(float realSeconds) {
         s.audio->Update();
 
         s.phase = FramePhase::LateUpdate;
-        for (Component* c : live)
-            if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) Lifecycle::CallLateUpdate(*c);
+        for (Component* c : s.lateUpdaters)
+            if (c->isActiveAndEnabled() && Lifecycle::Started(*c)) {
+                Lifecycle::CallLateUpdate(*c);
+                if (!Lifecycle::LateUpdates(*c)) s.updatersStale = true;
+            }
     }
 
     s.phase = FramePhase::Draw;

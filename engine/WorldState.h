@@ -87,6 +87,10 @@ struct World::State {
     bool liveComponentsStale = true;
     // Every component of that list has started: a frame walked it for Start and nothing changed.
     bool liveComponentsStarted = false;
+    // The components of that list whose Update (LateUpdate) may do something, in the same order;
+    // stale when the list changed or a component's was found to be empty.
+    std::vector<Component*> updaters, lateUpdaters;
+    bool updatersStale = true;
 
     // Messages to named objects.
     struct Message {

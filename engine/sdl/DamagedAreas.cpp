@@ -36,21 +36,18 @@ void AddCall(std::vector<SDL_Rect>& boxes, const DrawCalls& calls, size_t call, 
     if (SDL_Rect inside; SDL_IntersectRect(&bounds, &canvas, &inside)) Add(boxes, inside);
 }
 
-// Grows the boxes over every call they would cut that is not the same cut, to a fixed point: a box
-// grown may reach another such call, or another box.
+// Grows the boxes over every triangle of a call they would cut that is not the same cut, to a fixed
+// point: a box grown may reach another such triangle, or another box.
 void GrowOverUncuttable(const DrawCalls& frame, const SDL_Rect& canvas, std::vector<SDL_Rect>& boxes) {
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < frame.size() && !grew; ++i) {
             if (frame.ClipExact(i)) continue;
             const SDL_Rect bounds = frame.Bounds(i);
-            SDL_Rect inside;
-            if (!SDL_IntersectRect(&bounds, &canvas, &inside)) continue;
             for (size_t b = 0; b < boxes.size(); ++b) {
-                SDL_Rect cut;
-                if (!SDL_IntersectRect(&inside, &boxes[b], &cut) || SDL_RectEquals(&cut, &inside)) continue;
-                SDL_Rect grown;
-                SDL_UnionRect(&boxes[b], &inside, &grown);
+                SDL_Rect grown = boxes[b];
+                if (!SDL_HasIntersection(&bounds, &grown) || !frame.GrowOverCutTriangles(i, canvas, grown))
+                    continue;
                 boxes.erase(boxes.begin() + static_cast<long>(b));
                 Add(boxes, grown);
                 grew = true;
@@ -60,6 +57,13 @@ void GrowOverUncuttable(const DrawCalls& frame, const SDL_Rect& canvas, std::vec
     }
 }
 
+long Pixels(const std::vector<SDL_Rect>& boxes) {
+    long pixels = 0;
+    for (const SDL_Rect& box : boxes)
+        pixels += static_cast<long>(box.w) * box.h;
+    return pixels;
+}
+
 }  // namespace
 
 bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t same, const SDL_Rect& canvas,
@@ -67,6 +71,8 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
     boxes.clear();
     const size_t end = frame.CommonSuffix(previous, same);
     const bool paired = frame.size() == previous.size();
+    // The boxes never overlap, and each step only adds to what they cover: once they cover too much,
+    // so will the boxes at the end (a whole board moving gives up after a few of its calls).
     for (size_t i = same; i + end < frame.size(); ++i) {
         // Frames of as many calls are compared call by call: a call the same as the one at its place
         // in the frame before draws the same pixels after the same calls. Otherwise every call between
@@ -74,10 +80,13 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
         if (paired && frame.Same(i, previous, i)) continue;
         AddCall(boxes, frame, i, canvas);
         if (paired) AddCall(boxes, previous, i, canvas);
+        if (Pixels(boxes) > maxPixels) return false;
     }
     if (!paired)
-        for (size_t i = same; i + end < previous.size(); ++i)
+        for (size_t i = same; i + end < previous.size(); ++i) {
             AddCall(boxes, previous, i, canvas);
+            if (Pixels(boxes) > maxPixels) return false;
+        }
     if (boxes.size() > kMaxBoxes) {
         SDL_Rect all = boxes.front();
         for (const SDL_Rect& box : boxes)
@@ -85,10 +94,7 @@ bool FindDamagedAreas(const DrawCalls& frame, const DrawCalls& previous, size_t 
         boxes.assign(1, all);
     }
     GrowOverUncuttable(frame, canvas, boxes);
-    long pixels = 0;
-    for (const SDL_Rect& box : boxes)
-        pixels += static_cast<long>(box.w) * box.h;
-    return pixels <= maxPixels;
+    return Pixels(boxes) <= maxPixels;
 }
 
 }  // namespace engine::sdl

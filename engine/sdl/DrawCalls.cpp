@@ -91,6 +91,29 @@ SDL_Rect DrawCalls::Bounds(size_t call) const {
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
+bool DrawCalls::GrowOverCutTriangles(size_t call, const SDL_Rect& within, SDL_Rect& area) const {
+    const Call& c = calls_[call];
+    bool grew = false;
+    for (size_t t = c.firstIndex; t + 2 < c.firstIndex + c.indexCount; t += 3) {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            const SDL_FPoint p = vertices_[c.firstVertex + static_cast<size_t>(indices_[t + k])].position;
+            left = k ? std::min(left, p.x) : p.x, right = k ? std::max(right, p.x) : p.x;
+            top = k ? std::min(top, p.y) : p.y, bottom = k ? std::max(bottom, p.y) : p.y;
+        }
+        const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+        const SDL_Rect bounds{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                              static_cast<int>(std::ceil(bottom)) + 1 - y};
+        SDL_Rect inside, cut;
+        if (!SDL_IntersectRect(&bounds, &within, &inside) || !SDL_IntersectRect(&inside, &area, &cut) ||
+            SDL_RectEquals(&cut, &inside))
+            continue;
+        SDL_UnionRect(&area, &inside, &area);
+        grew = true;
+    }
+    return grew;
+}
+
 bool DrawCalls::Bounds(SDL_Rect& out) const {
     float left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;

@@ -29,6 +29,11 @@ class DrawCalls {
     // drawn the same under a clip rectangle (copies, and Add's wholePixels).
     SDL_Rect Bounds(size_t call) const;
     bool ClipExact(size_t call) const { return calls_[call].wholePixels; }
+    // Grows area over every triangle of a call that it cuts (overlaps without holding it whole, a
+    // pixel of margin round the triangle; only the part inside within), true when it grew. A triangle
+    // that lies wholly inside a clip rectangle or wholly outside it is drawn as it would be unclipped:
+    // a sliced panel's border is not cut by a box over its middle.
+    bool GrowOverCutTriangles(size_t call, const SDL_Rect& within, SDL_Rect& area) const;
     // Whether a call puts the same pixels on screen as another frame's call drawn over the same pixels.
     bool Same(size_t call, const DrawCalls& other, size_t otherCall) const;
     // How many calls from the start are the same in both frames.

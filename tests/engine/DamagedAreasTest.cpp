@@ -24,11 +24,13 @@ SDL_Texture* Texture(int n) {
     return reinterpret_cast<SDL_Texture*>(static_cast<uintptr_t>(0x1000 * n));
 }
 
-// One call of a frame: a copy of texture n at rect, or (stretched) a quad over it that is not cut.
+// One call of a frame: a copy of texture n at rect, or (stretched) a quad over it that is not cut,
+// with more quads in the same call (a sliced panel's border pieces).
 struct Call {
     int texture;
     SDL_Rect at;
     bool stretched = false;
+    std::vector<SDL_Rect> more = {};
 };
 
 DrawCalls Make(const std::vector<Call>& calls) {
@@ -38,15 +40,23 @@ DrawCalls Make(const std::vector<Call>& calls) {
             out.AddCopy(Texture(c.texture), SDL_BLENDMODE_BLEND, {0, 0, c.at.w, c.at.h}, {c.at.x, c.at.y});
             continue;
         }
-        const auto x0 = static_cast<float>(c.at.x), y0 = static_cast<float>(c.at.y);
-        const auto x1 = static_cast<float>(c.at.x + c.at.w), y1 = static_cast<float>(c.at.y + c.at.h);
-        const SDL_Color white{255, 255, 255, 255};
-        out.Add(Texture(c.texture), SDL_BLENDMODE_BLEND,
-                {{{x0, y0}, white, {0, 0}},
-                 {{x1, y0}, white, {1, 0}},
-                 {{x1, y1}, white, {1, 1}},
-                 {{x0, y1}, white, {0, 1}}},
-                {0, 1, 2, 0, 2, 3});
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<SDL_Rect> quads{c.at};
+        quads.insert(quads.end(), c.more.begin(), c.more.end());
+        for (const SDL_Rect& q : quads) {
+            const auto x0 = static_cast<float>(q.x), y0 = static_cast<float>(q.y);
+            const auto x1 = static_cast<float>(q.x + q.w), y1 = static_cast<float>(q.y + q.h);
+            const SDL_Color white{255, 255, 255, 255};
+            const int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), {{{x0, y0}, white, {0, 0}},
+                                             {{x1, y0}, white, {1, 0}},
+                                             {{x1, y1}, white, {1, 1}},
+                                             {{x0, y1}, white, {0, 1}}});
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
+        }
+        out.Add(Texture(c.texture), SDL_BLENDMODE_BLEND, vertices, indices);
     }
     return out;
 }
@@ -60,13 +70,16 @@ struct Case {
     std::string name;
     std::vector<Call> before, after;
     bool found;                   // within the limit
-    std::vector<SDL_Rect> boxes;  // in any order
+    std::vector<SDL_Rect> boxes;  // in any order; over the limit, some of those found
 };
 
 const Call kBackdrop{1, {0, 0, 400, 800}};
 
 TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
     const SDL_Rect turned{150, 350, 100, 100};
+    // A panel's border pieces round a hole, 200 pixels square: top (the call's first quad), bottom,
+    // left, right.
+    const std::vector<SDL_Rect> kBorder{{100, 280, 200, 20}, {100, 120, 20, 160}, {280, 120, 20, 160}};
     const std::vector<Case> cases = {
         {"nothing changed", {kBackdrop, {2, {10, 10, 50, 50}}}, {kBackdrop, {2, {10, 10, 50, 50}}}, true, {}},
         {"one picture moved a little: old and new places in one box",
@@ -84,6 +97,16 @@ TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
          {kBackdrop, {7, turned, true}, {3, {240, 440, 20, 20}}},
          true,
          {{149, 349, 111, 111}}},
+        {"a change inside a sliced panel's border pieces does not grow over them",
+         {kBackdrop, {7, {100, 100, 200, 20}, true, kBorder}, {2, {150, 150, 40, 40}}},
+         {kBackdrop, {7, {100, 100, 200, 20}, true, kBorder}, {3, {150, 150, 40, 40}}},
+         true,
+         {{150, 150, 40, 40}}},
+        {"a change reaching into a border piece grows over it, and so over the pieces it touches",
+         {kBackdrop, {7, {100, 100, 200, 20}, true, kBorder}, {2, {110, 150, 40, 40}}},
+         {kBackdrop, {7, {100, 100, 200, 20}, true, kBorder}, {3, {110, 150, 40, 40}}},
+         true,
+         {{99, 99, 202, 202}}},
         {"grown boxes that come to meet become one",
          {kBackdrop, {7, {100, 100, 200, 40}, true}, {2, {90, 90, 20, 20}}, {3, {290, 130, 20, 20}}},
          {kBackdrop, {7, {100, 100, 200, 40}, true}, {4, {90, 90, 20, 20}}, {5, {290, 130, 20, 20}}},
@@ -99,11 +122,11 @@ TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
          {kBackdrop, {3, {10, 10, 20, 20}}, {8, {0, 0, 400, 800}, true}},
          false,
          {kCanvas}},
-        {"two big changes together over the limit",
+        {"two big changes together over the limit: the first is enough to tell",
          {kBackdrop, {2, {0, 0, 400, 300}}, {3, {0, 500, 400, 300}}},
          {kBackdrop, {4, {0, 0, 400, 300}}, {5, {0, 500, 400, 300}}},
          false,
-         {{0, 0, 400, 300}, {0, 500, 400, 300}}},
+         {{0, 0, 400, 300}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +135,10 @@ TEST(DamagedAreasTest, BoxesCoverWhatChangedAndNoMore) {
         EXPECT_EQ(
             engine::sdl::FindDamagedAreas(after, before, after.CommonPrefix(before), kCanvas, kLimit, boxes),
             c.found);
-        ASSERT_EQ(boxes.size(), c.boxes.size());
+        // Over the limit the search may stop early: the boxes found so far are over it already.
+        if (c.found) {
+            ASSERT_EQ(boxes.size(), c.boxes.size());
+        }
         for (const SDL_Rect& want : c.boxes) {
             EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
                                     [&](const SDL_Rect& box) { return SDL_RectEquals(&box, &want); }))

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/CanvasGroup.h"
+#include "engine/DrawList.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -180,7 +182,97 @@ INSTANTIATE_TEST_SUITE_P(
                                   MakeImage("Off", c, {0, 0})->GetComponent<Image>()->enabled(false);
                               },
                               {0, 0},
-                              "Under"}));
+                              "Under"},
+                      HitCase{"a disabled canvas hides its whole subtree",
+                              [](GameObject* c) {
+                                  MakeImage("Under", c, {0, 0});
+                                  GameObject* off = MakeCanvas("Off", 5, c);
+                                  off->GetComponent<Canvas>()->enabled(false);
+                                  MakeImage("Inside", MakeCanvas("Nested", 9, off), {0, 0});
+                              },
+                              {0, 0},
+                              "Under"},
+                      HitCase{"canvases of one order are stacked in tree order",
+                              [](GameObject* c) {
+                                  MakeImage("First", MakeCanvas("One", 3, c), {0, 0});
+                                  MakeImage("Second", MakeCanvas("Two", 3, c), {0, 0});
+                              },
+                              {0, 0},
+                              "Second"},
+                      HitCase{"a nested canvas's order counts alone, not within its parent's",
+                              [](GameObject* c) {
+                                  GameObject* dialog = MakeCanvas("Dialog", 5, c);
+                                  MakeImage("Nested", MakeCanvas("Low", -1, dialog), {0, 0});
+                                  MakeImage("Later", c, {0, 0});
+                              },
+                              {0, 0},
+                              "Later"},
+                      HitCase{"the parent's layer goes on after a nested canvas",
+                              [](GameObject* c) {
+                                  GameObject* dialog = MakeCanvas("Dialog", 5, c);
+                                  MakeImage("Nested", MakeCanvas("Same", 5, dialog), {0, 0});
+                                  MakeImage("AfterInDialog", dialog, {0, 0});
+                              },
+                              {0, 0},
+                              "Nested"},
+                      HitCase{"what is kept across scenes lies over the scene at one order",
+                              [](GameObject* c) {
+                                  GameObject* kept = MakeCanvas("Kept", 0);
+                                  DontDestroyOnLoad(kept);
+                                  MakeImage("KeptImage", kept, {0, 0});
+                                  MakeImage("SceneImage", MakeCanvas("Scene", 0, c), {0, 0});
+                              },
+                              {0, 0},
+                              "KeptImage"}));
+
+// Hit-testing has its own walk of the tree; it must find what the drawing walk puts on top. Random
+// stacks of canvases, groups and images, some inactive, disabled or not taking touches, each
+// probed on a grid of points against the topmost touch-taking item the drawing walk lists there.
+TEST(HitTestAgainstTheDrawingWalk, TheTopmostTargetIsTheDrawingWalksTopmost) {
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 40; ++round) {
+        World world;
+        std::vector<GameObject*> parents{MakeCanvas()};
+        for (int i = 0; i < 30; ++i) {
+            GameObject* parent = parents[static_cast<size_t>(pick(static_cast<int>(parents.size())))];
+            const std::string name = "o" + std::to_string(i);
+            GameObject* o = nullptr;
+            switch (pick(7)) {
+                case 0:
+                    o = MakeCanvas(name, pick(5) - 2, parent);
+                    if (pick(5) == 0) o->GetComponent<Canvas>()->enabled(false);
+                    break;
+                case 1:
+                    o = MakeImage(name, parent, {0, 0}, {400, 400});
+                    o->AddComponent<CanvasGroup>()->blocksRaycasts(pick(2) == 0);
+                    break;
+                case 2:  // a root of its own, half of them kept across scenes
+                    o = MakeCanvas(name, pick(3) - 1);
+                    if (pick(2) == 0) DontDestroyOnLoad(o);
+                    break;
+                default:
+                    o = MakeImage(name, parent, {pick(9) * 50.0f - 200, pick(9) * 50.0f - 200});
+                    if (pick(4) == 0) o->GetComponent<Image>()->raycastTarget(false);
+                    if (pick(6) == 0) o->GetComponent<Image>()->enabled(false);
+            }
+            if (pick(8) == 0) o->SetActive(false);
+            parents.push_back(o);
+        }
+        for (float x = -250; x <= 250; x += 25)
+            for (float y = -250; y <= 250; y += 25) {
+                const Vec2 screen = Pixel({x, y});
+                GameObject* expected = nullptr;
+                DrawList::Walk(world, [&](const DrawItem& item) {
+                    if (item.graphic && item.graphic->raycastTarget() && item.blocksRaycasts &&
+                        item.graphic->rectTransform().ContainsScreenPoint(screen))
+                        expected = item.object;
+                });
+                ASSERT_EQ(world.events().Raycast(screen), expected)
+                    << "round " << round << " at " << x << ", " << y;
+            }
+    }
+}
 
 TEST_F(EventSystemTest, EventsWaitForTheNextInputPhaseAndRunInOrder) {
     Listen(MakeImage("A", canvas, {0, 0}));

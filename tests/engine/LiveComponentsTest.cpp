@@ -30,6 +30,21 @@ class Tagged : public Behaviour {
     std::string tag_;
 };
 
+// Called only after every Update of the frame.
+class LateTagged : public Behaviour {
+  public:
+    explicit LateTagged(std::string tag) : tag_(std::move(tag)) {}
+
+  protected:
+    void LateUpdate() override { updated.push_back(tag_ + " late"); }
+
+  private:
+    std::string tag_;
+};
+
+// Nothing each frame, as most components.
+class Plain : public Behaviour {};
+
 std::vector<Component*> FreshWalk(World& world) {
     std::vector<Component*> live;
     Lifecycle::CollectLive(world.state().persistent->holder(), live);
@@ -170,8 +185,9 @@ TEST_F(LiveComponentsTest, ANewSceneReplacesTheListOfTheOldOne) {
     EXPECT_EQ(UpdatedInOneFrame(), (Tags{"n starts", "b", "b1", "b2", "n"}));
 }
 
-// Random changes on a tree of a few levels, a few at a time between frames: after every frame the
-// kept list must be what a fresh walk finds. Objects keep their parts between frames only when
+// Random changes on a tree of a few levels, a few at a time between frames: every frame must update
+// what a fresh walk finds, in its order, and after every frame the kept list must be what a fresh
+// walk finds. Objects keep their parts between frames only when
 // nothing under them changed, so the changes here mix unchanged neighbours with changed ones.
 TEST(LiveComponentsRandomTest, AnyFrameOfChangesLeavesTheListAFreshWalkWouldFind) {
     World world;
@@ -182,6 +198,8 @@ TEST(LiveComponentsRandomTest, AnyFrameOfChangesLeavesTheListAFreshWalkWouldFind
         GameObject* o = GameObject::Create("o" + std::to_string(objects.size()), parent);
         for (size_t i = pick(3); i > 0; --i)
             o->AddComponent<Tagged>(o->name());
+        if (pick(3) == 0) o->AddComponent<Plain>();
+        if (pick(4) == 0) o->AddComponent<LateTagged>(o->name());
         objects.emplace_back(o);
         return o;
     };
@@ -204,6 +222,7 @@ TEST(LiveComponentsRandomTest, AnyFrameOfChangesLeavesTheListAFreshWalkWouldFind
         },
         [&](GameObject& o) { make(&o); },
         [&](GameObject& o) { o.AddComponent<Tagged>(o.name()); },
+        [&](GameObject& o) { o.AddComponent<Plain>(); },
         [&](GameObject& o) {
             if (!o.components().empty()) Destroy(o.components()[pick(o.components().size())].get());
         },
@@ -220,8 +239,17 @@ TEST(LiveComponentsRandomTest, AnyFrameOfChangesLeavesTheListAFreshWalkWouldFind
             GameObject& o = *objects[pick(objects.size())];
             changes[pick(std::size(changes))](o);
         }
-        world.Step(World::kFrameSeconds);
-        ASSERT_EQ(*Lifecycle::LiveComponents(world.state()), FreshWalk(world)) << "frame " << frame;
+        // What the frame must call, in order: every live Update, then every live LateUpdate.
+        Tags expected, late;
+        for (Component* c : FreshWalk(world)) {
+            if (dynamic_cast<Tagged*>(c)) expected.push_back(c->name());
+            if (dynamic_cast<LateTagged*>(c)) late.push_back(c->name() + " late");
+        }
+        expected.insert(expected.end(), late.begin(), late.end());
         updated.clear();
+        world.Step(World::kFrameSeconds);
+        std::erase_if(updated, [](const std::string& call) { return call.ends_with(" starts"); });
+        ASSERT_EQ(updated, expected) << "frame " << frame;
+        ASSERT_EQ(*Lifecycle::LiveComponents(world.state()), FreshWalk(world)) << "frame " << frame;
     }
 }
