@@ -606,7 +606,7 @@ TEST_F(PicturePrefetchTest, ABackdropLoadedForItsDrawnSizeIsThePictureTheFrameMa
         decoder.PrefetchInTurn(
             {missing, {sprite->file, static_cast<int>(c.ahead.x), static_cast<int>(c.ahead.y)}});
         sprites.Prepare(*sprite);
-        sprites.WaitForLoads();
+        sprites.WaitForPending();
         sprites.Prepare(*sprite);  // takes the loaded file over
         EXPECT_EQ(sprites.sourceBytes() == 0, c.drawnAhead) << "its own pixels went on the worker";
         EXPECT_EQ(sprites.Get(*sprite, c.asked) != nullptr, c.ready) << "made before the frame asked";
