@@ -21,6 +21,7 @@ struct Store {
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
     std::function<void(const Sprite&)> preparePicture;
+    std::function<bool()> coveredReady;
 };
 
 Store& TheStore() {
@@ -159,6 +160,14 @@ bool Resources::PreparePicture(std::string_view path) {
     if (!sprite) return false;
     if (TheStore().preparePicture) TheStore().preparePicture(*sprite);
     return true;
+}
+
+void Resources::SetCoveredReadiness(std::function<bool()> ready) {
+    TheStore().coveredReady = std::move(ready);
+}
+
+bool Resources::CoveredReady() {
+    return !TheStore().coveredReady || TheStore().coveredReady();
 }
 
 const AudioClip* Resources::LoadAudioClip(std::string_view path) {

@@ -67,6 +67,12 @@ class Resources {
     static void SetPicturePreparer(std::function<void(const Sprite&)> prepare);
     // Loads the sprite and makes its picture ready to draw; false when the path names no picture.
     static bool PreparePicture(std::string_view path);
+    // Whether everything under a cover over the whole screen (a scene change's curtain) was ready
+    // to draw when the last frame was drawn: every picture and text of it made, so taking the cover
+    // away draws them without making any. The drawing backend sets the question and clears it when
+    // it closes; without one (headless) nothing needs making and the answer is yes.
+    static void SetCoveredReadiness(std::function<bool()> ready);
+    static bool CoveredReady();
     static const AudioClip* LoadAudioClip(std::string_view path);
     static const TextAsset* LoadText(std::string_view path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -68,12 +69,17 @@ void LoadSceneUtil::Load() {
     }
     engine::SceneManager::LoadScene(target_);
     loadFrame_ = engine::Time::frameCount();
+    loadedAt_ = engine::Time::unscaledTime();
 }
 
 // The fade-out waits for the new scene's first whole frame: the frame that built it took as long as
-// the building did, and a fade started in it would jump by that much.
+// the building did, and a fade started in it would jump by that much. Then it waits for the scene's
+// pictures, which the frames under the curtain make (the last drawn frame says whether they are all
+// there), but not for longer than kMaxCoverSeconds.
 void LoadSceneUtil::Update() {
-    if (phase_ == Phase::Loading && engine::Time::frameCount() >= loadFrame_ + 2) Open();
+    if (phase_ != Phase::Loading || engine::Time::frameCount() < loadFrame_ + 2) return;
+    if (engine::Resources::CoveredReady() || engine::Time::unscaledTime() - loadedAt_ >= kMaxCoverSeconds)
+        Open();
 }
 
 void LoadSceneUtil::Open() {

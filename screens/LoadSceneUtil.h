@@ -9,6 +9,11 @@
 // The play scene's load behind its loading screen (LevelLoader) counts as a change too: while it
 // runs, a curtain change is ignored and IsLoading is true.
 // The fades run in real time, so a game slowed or stopped by its time scale can still leave.
+//
+// The curtain stays up until the new scene is ready to be seen: a renderer that makes pictures and
+// texts while the curtain hides them says when all of them are there (Resources::CoveredReady), so
+// the first frame that shows the scene only draws it. That wait is bounded (kMaxCoverSeconds): on a
+// machine too busy to make them in time, the scene is shown and its first frame makes the rest.
 #include <string>
 #include <string_view>
 
@@ -20,8 +25,10 @@
 class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
   public:
     static constexpr float kFadeSeconds = 0.3f;
+    // The longest the curtain stays up for the new scene's pictures once the scene is built.
+    static constexpr float kMaxCoverSeconds = 0.25f;
     // A whole change: both fades and the frames between them, with room to spare.
-    static constexpr float kTransitionSeconds = 2 * kFadeSeconds + 0.1f;
+    static constexpr float kTransitionSeconds = 2 * kFadeSeconds + kMaxCoverSeconds + 0.1f;
     static constexpr std::string_view kCurtainName = "SceneCurtain";
 
     // The curtain of the live utility (the child "SceneCurtain"), or empty.
@@ -46,6 +53,7 @@ class LoadSceneUtil : public ProcessSingleton<LoadSceneUtil> {
 
     Phase phase_ = Phase::Idle;
     std::string target_;
-    int loadFrame_ = 0;  // the frame at whose end the new scene replaced the old one
+    int loadFrame_ = 0;   // the frame at whose end the new scene replaced the old one
+    float loadedAt_ = 0;  // real seconds then
     engine::Tween fade_;
 };

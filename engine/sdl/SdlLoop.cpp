@@ -76,6 +76,7 @@ SdlLoop::SdlLoop(SdlOptions options) {
 SdlLoop::~SdlLoop() {
     Impl& s = *impl_;
     Resources::SetPicturePreparer(nullptr);
+    Resources::SetCoveredReadiness(nullptr);
     s.drawer.reset();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
@@ -140,6 +141,8 @@ bool SdlLoop::Open() {
     s.drawer = std::make_unique<SdlRenderer>(s.renderer, &s.decoder);
     // A scene loaded behind a loading screen has its pictures decoded there, not on its first frame.
     Resources::SetPicturePreparer([&s](const Sprite& sprite) { s.drawer->sprites().Prepare(sprite); });
+    // A scene change's curtain stays up until the scene behind it is ready to be seen.
+    Resources::SetCoveredReadiness([&s] { return s.drawer->unseenReady(); });
     s.input =
         std::make_unique<SdlInput>(s.window, s.renderer, s.options.offscreen ? nullptr : &s.windowState);
     s.input->UpdateScreenSize();

@@ -105,7 +105,7 @@ void SdlRenderer::DrawOne(const DrawCommand& cmd) {
         DrawSprite(cmd);
 }
 
-void SdlRenderer::Record(const DrawList& list, size_t from) {
+void SdlRenderer::Record(const DrawList& list, size_t from, size_t to) {
     calls_.Clear();
     const std::vector<DrawCommand>& commands = list.commands();
     static const std::vector<ComposedRun> kNoRuns;
@@ -113,8 +113,13 @@ void SdlRenderer::Record(const DrawList& list, size_t from) {
     size_t next = 0;  // the next composed part
     while (next < runs.size() && runs[next].first < from)
         ++next;
-    for (size_t i = from; i < commands.size();) {
-        if (next < runs.size() && runs[next].first == i) {
+    to = std::min(to, commands.size());
+    for (size_t i = from; i < to;) {
+        if (i < offCanvas_.size() && offCanvas_[i]) {
+            ++i;
+            continue;
+        }
+        if (next < runs.size() && runs[next].first == i && i + runs[next].count <= to) {
             const std::span<const DrawCommand> pieces(&commands[i], runs[next].count);
             // A composed picture is kept: its pieces are made at their sizes now, not stretched
             // from the sizes they had while a size settles, and it waits for pictures and texts on
@@ -152,26 +157,40 @@ bool SdlRenderer::Draw(const DrawList& list, bool redraw) {
     if (layers_) layers_->BeginFrame();
     if (std::exchange(sceneChanged_, false)) LetGoOfTheSceneBefore(list);
     // What lies under an opaque cover over the whole canvas (the curtain while a scene changes)
-    // cannot be seen: its pictures are started but not waited for, and nothing of it is drawn. The
-    // frame that first shows a new scene under the curtain then makes none of its pictures; they
-    // are made on the workers while the curtain stays up.
-    // Their files are loaded, though (small, and side by side), so their pictures are started at
-    // the sizes this frame asks for, as if it were seen: the frames after it stretch a picture that
-    // is growing from the same rasterisations.
+    // cannot be seen: nothing of it is drawn and the frame waits for none of its pictures and texts.
+    // They are asked for, at the sizes this frame would draw them, so each frame under the cover
+    // takes what the workers finished since the last (uploading it) and starts what can start now
+    // (a picture once its file is loaded): the new scene's pictures are made over the cover's
+    // frames, and the cover can stay until they are all there (unseenReady).
     const size_t hidden = HiddenUnderCover(list, canvas);
-    for (int round = 0; hidden > 0; ++round) {
+    bool coveredReady = true;
+    if (hidden > 0) {
         for (size_t i = 0; i < hidden; ++i)
             DrawOne(list.commands()[i]);
+        coveredReady = !sprites_.pending() && !texts_.pending();
+        if (coveredReady) {
+            // Everything is there: the composed parts are composed now too, so the first frame
+            // without the cover only copies them.
+            Record(list, 0, hidden);
+            coveredReady = !sprites_.pending() && !texts_.pending();
+        }
         calls_.Clear();
-        if (!sprites_.WaitForLoads() || round == kMaxRounds) break;
     }
+    // Nor can what lies wholly outside the canvas (a dialog about to slide in): its pictures and
+    // texts are started the same way, so they are there by the time it comes into view.
+    MarkOffCanvas(list, hidden, canvas);
+    for (size_t i = hidden; i < offCanvas_.size(); ++i)
+        if (offCanvas_[i]) DrawOne(list.commands()[i]);
+    calls_.Clear();
+    unseenReady_ = coveredReady && !sprites_.pending() && !texts_.pending();
     sprites_.ForgetPending();
     texts_.StartPending();
     // Pictures not made yet are started on the workers as the frame asks for them and come back
     // "pending": the frame then waits for all of them at once and records again. A picture's file
     // loads before it can be made at a size, so a frame of new pictures takes two or three rounds.
     for (int round = 0;; ++round) {
-        Record(list, hidden);
+        waitedRounds_ = round;
+        Record(list, hidden, list.commands().size());
         // The texts first: this thread renders some of them while the workers make the pictures.
         const bool texts = texts_.WaitForPending();
         if (!sprites_.WaitForPending() && !texts) break;
@@ -265,6 +284,45 @@ size_t SdlRenderer::HiddenUnderCover(const DrawList& list, const SDL_Rect& canva
         if (SDL_IntersectRect(&drawn, &canvas, &overlap) && SDL_RectEquals(&overlap, &canvas)) return i;
     }
     return 0;
+}
+
+void SdlRenderer::MarkOffCanvas(const DrawList& list, size_t from, const SDL_Rect& canvas) {
+    const auto& commands = list.commands();
+    offCanvas_.assign(commands.size(), false);
+    // Only where pictures are made at their exact sizes, as for the cover; a composed part is
+    // drawn whole.
+    if (!sprites_.exactSizes()) return;
+    std::vector<bool> composed(commands.size(), false);
+    if (layers_)
+        for (const ComposedRun& run : list.composedRuns())
+            std::fill_n(composed.begin() + static_cast<std::ptrdiff_t>(run.first), run.count, true);
+    const float left = static_cast<float>(canvas.x) - 1, top = static_cast<float>(canvas.y) - 1;
+    const float right = static_cast<float>(canvas.x + canvas.w) + 1,
+                bottom = static_cast<float>(canvas.y + canvas.h) + 1;
+    for (size_t i = from; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
+        if (composed[i]) continue;
+        Rect area = cmd.rect;
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            // Glyphs may reach out of a text's box (lines taller than it, the outline): widened by
+            // its own size and the font's, so only a text far from the canvas counts as outside.
+            const float margin = std::max(area.size().x, area.size().y) + cmd.fontSize + cmd.outlineWidth;
+            area = {area.min - Vec2{margin, margin}, area.max + Vec2{margin, margin}};
+        }
+        const Mapping map{cmd.world};
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool first = true;
+        for (const Vec2 corner :
+             {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+            const SDL_FPoint p = map(corner);
+            minX = first ? p.x : std::min(minX, p.x);
+            maxX = first ? p.x : std::max(maxX, p.x);
+            minY = first ? p.y : std::min(minY, p.y);
+            maxY = first ? p.y : std::max(maxY, p.y);
+            first = false;
+        }
+        offCanvas_[i] = maxX < left || maxY < top || minX > right || minY > bottom;
+    }
 }
 
 void SdlRenderer::LetGoOfTheSceneBefore(const DrawList& list) {

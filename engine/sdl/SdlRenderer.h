@@ -48,6 +48,13 @@ class SdlRenderer {
     // How many times a composed part of the list has been drawn into a picture of its own (0 where
     // parts are drawn piece by piece: renderers that blend on the GPU).
     size_t composedCount() const { return layers_ ? layers_->composedCount() : 0; }
+    // Whether what the last drawn frame could not show (under a cover over the whole canvas, or
+    // wholly outside it) had every picture and text made, true when there was nothing of the kind:
+    // the cover can go, or the thing come into view, without a frame that makes them.
+    bool unseenReady() const { return unseenReady_; }
+    // How many times the last frame waited for pictures or texts to be made before it could be drawn
+    // (0 when everything it shows was there).
+    int waitedRounds() const { return waitedRounds_; }
     // How many sliced pictures' middles have been stretched into textures of their own (0 where they
     // are stretched as drawn: renderers that blend on the GPU).
     size_t stretchedCentres() const { return centres_ ? centres_->madeCount() : 0; }
@@ -68,10 +75,12 @@ class SdlRenderer {
     // How many commands from the first lie under a later one that covers every pixel of the
     // canvas opaquely; 0 when none does.
     size_t HiddenUnderCover(const DrawList& list, const SDL_Rect& canvas);
+    // Marks the commands from `from` on that lie wholly outside the canvas (never drawn, see Draw).
+    void MarkOffCanvas(const DrawList& list, size_t from, const SDL_Rect& canvas);
+    // One round of making the calls of the commands [from, to), composed parts included.
+    void Record(const DrawList& list, size_t from, size_t to);
     // Frees the pictures of the scene before that this list does not draw (see SceneChanged).
     void LetGoOfTheSceneBefore(const DrawList& list);
-    // One round of making the frame's calls from the command `from` on, composed parts included.
-    void Record(const DrawList& list, size_t from);
     void DrawOne(const DrawCommand& cmd);  // a sprite or a text
     void DrawSprite(const DrawCommand& cmd);
     // A rectangle of one colour (straight RGBA), in the command's own space.
@@ -90,6 +99,9 @@ class SdlRenderer {
     std::unique_ptr<StretchedCentres> centres_;  // with the canvas cache
     SDL_Rect drawnCanvas_{}, drawnWindow_{};     // where the last drawn frame put the canvas, and its window
     bool drawnOnce_ = false;
+    bool unseenReady_ = true;
+    std::vector<bool> offCanvas_;  // by command, this frame
+    int waitedRounds_ = 0;
     bool sceneChanged_ = false;
 };
 

@@ -233,14 +233,6 @@ bool SpriteTextures::WaitForPending() {
     return true;
 }
 
-bool SpriteTextures::WaitForLoads() {
-    if (waitingLoads_.empty()) return false;
-    for (const auto& load : waitingLoads_)
-        load.wait();
-    waitingLoads_.clear();
-    return true;
-}
-
 void SpriteTextures::ForgetPending() {
     waitingLoads_.clear();
     waitingMakes_.clear();

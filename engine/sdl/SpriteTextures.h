@@ -76,8 +76,6 @@ class SpriteTextures {
     // Waits until everything asked for since the last wait is loaded and made; asked again, it is
     // then there. False when nothing was pending.
     bool WaitForPending();
-    // Waits only for the files asked for since the last wait to load; false when none was loading.
-    bool WaitForLoads();
     // Lets what was asked for since the last wait go on without waiting for it.
     void ForgetPending();
 

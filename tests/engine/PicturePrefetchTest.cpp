@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -65,28 +67,33 @@ struct Target {
     SDL_Renderer* renderer;
 };
 
-// Holds a worker until opened, so what it was asked for is certainly not done before.
+// Holds a worker until opened, so what it was asked for is certainly not done before. The held job
+// shares the gate's state, so a gate gone before its job ran (the worker busy with earlier jobs)
+// leaves nothing dangling: the job finds the gate open and ends.
 class Gate {
   public:
     ~Gate() { Open(); }  // a failed check must not leave the worker held, or the decoder never ends
     void Hold(sdl::PictureDecoder& decoder) {
-        decoder.Run([this] {
-            std::unique_lock lock(mutex_);
-            opened_.wait(lock, [this] { return open_; });
+        decoder.Run([state = state_] {
+            std::unique_lock lock(state->mutex);
+            state->opened.wait(lock, [&state] { return state->open; });
         });
     }
     void Open() {
         {
-            std::lock_guard lock(mutex_);
-            open_ = true;
+            std::lock_guard lock(state_->mutex);
+            state_->open = true;
         }
-        opened_.notify_all();
+        state_->opened.notify_all();
     }
 
   private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // The picture once every round of loading and making it is done, as a frame's rounds go.
@@ -208,44 +215,15 @@ TEST_F(PicturePrefetchTest, AFrameWhosePicturesAreStillOnTheirWayIsTheFrameMadeO
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
 }
 
-// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and
-// its pictures are made without the frame waiting for them; once the curtain lifts, the scene is
-// exactly the scene drawn on the spot.
-TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaitingForThem) {
-    constexpr int kWidth = 720, kHeight = 1280;
-    World world;
-    Screen::Resize(kWidth, kHeight);
-    GameObject* canvas = uitest::MakeCanvas();
-    struct Shown {
-        const char* sprite;
-        Vec2 size;
-    };
-    std::vector<const Sprite*> shown;
-    for (const Shown& picture :
-         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
-          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}}) {
-        GameObject* object = uitest::MakePicture("Picture", canvas, {0, 0}, picture.size, picture.sprite);
-        shown.push_back(object->GetComponent<Image>()->sprite());
-    }
-    GameObject* curtain = GameObject::Create("Curtain", canvas);
-    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
-    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
-    world.Step(World::kFrameSeconds);
-    DrawList list;
-    list.Build(world);
-
-    Target drawn(kWidth, kHeight);
-    sdl::PictureDecoder decoder(1);
-    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
-    for (const Sprite* sprite : shown)
-        renderer.sprites().Prepare(*sprite);
-    renderer.sprites().WaitForLoads();
+// Draws the list while the decoder's only worker is held; true when the frame had to wait for the
+// worker after all (a watchdog then opens the gate after 5 s, so the test fails instead of hanging).
+bool DrawWaitedForWorkers(sdl::SdlRenderer& renderer, const DrawList& list, sdl::PictureDecoder& decoder) {
     Gate gate;
-    gate.Hold(decoder);  // nothing is made while the curtain is up
+    gate.Hold(decoder);
     std::mutex mutex;
     std::condition_variable drawnOnce;
     bool returned = false, forced = false;
-    std::thread watchdog([&] {  // opens the gate only should the frame wait after all
+    std::thread watchdog([&] {
         std::unique_lock lock(mutex);
         if (!drawnOnce.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) {
             forced = true;
@@ -259,7 +237,46 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     }
     drawnOnce.notify_all();
     watchdog.join();
-    EXPECT_FALSE(forced) << "the frame under the curtain waited for the pictures it hides";
+    return forced;
+}
+
+// While the curtain of a scene change covers the canvas, the new scene under it is not drawn and no
+// frame waits for its files or pictures: each frame takes what the workers finished and starts the
+// rest, and says whether everything under the curtain is there. Once it is, the frame that lifts
+// the curtain makes nothing (its workers are held and it does not wait) and shows exactly the scene
+// drawn on the spot.
+TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWhole) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = uitest::MakeCanvas();
+    struct Shown {
+        const char* sprite;
+        Vec2 size;
+    };
+    for (const Shown& picture :
+         {Shown{"Sprites/Themes/Grass/Background", {1080, 1920}}, Shown{"Sprites/Icons/Coin", {300, 300}},
+          Shown{"Sprites/Themes/Grass/Cell", {94, 94}}})
+        uitest::MakePicture("Picture", canvas, {0, 0}, picture.size, picture.sprite);
+    GameObject* label = GameObject::Create("Label", canvas);
+    label->rectTransform().anchoredPosition({0, 500});
+    label->rectTransform().sizeDelta({600, 150});
+    Text* text = label->AddComponent<Text>();
+    text->text("Ready");
+    text->fontSize(96);
+    GameObject* curtain = GameObject::Create("Curtain", canvas);
+    curtain->rectTransform().sizeDelta({Screen::kLayoutWidth, Screen::kLayoutHeight});
+    curtain->AddComponent<Image>()->color(Color::Rgb(0x1c120b));
+    world.Step(World::kFrameSeconds);
+    DrawList list;
+    list.Build(world);
+
+    Target drawn(kWidth, kHeight);
+    sdl::PictureDecoder decoder(1);
+    sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+    EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
+        << "the frame under the curtain waited for the files or pictures it hides";
+    EXPECT_FALSE(renderer.unseenReady()) << "nothing of the scene could be made yet";
     SDL_RenderFlush(drawn.renderer);
     Target onlyTheCurtain(kWidth, kHeight);
     SDL_SetRenderDrawColor(onlyTheCurtain.renderer, 0x1c, 0x12, 0x0b, 0xff);
@@ -267,15 +284,92 @@ TEST_F(PicturePrefetchTest, PicturesUnderTheCurtainAreMadeWithoutTheFrameWaiting
     SDL_RenderFlush(onlyTheCurtain.renderer);
     EXPECT_TRUE(SamePixels(onlyTheCurtain.surface, drawn.surface));
 
-    gate.Open();
+    // Frames go on under the curtain until it is all there (a handful; bounded so a fault fails).
+    int frames = 1;
+    for (; !renderer.unseenReady() && frames < 5000; ++frames) {
+        renderer.Draw(list);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(renderer.unseenReady()) << "after " << frames << " frames under the curtain";
+    EXPECT_GT(frames, 2) << "the file loads, the picture is made at its size, then it is taken";
+
     curtain->SetActive(false);
     list.Build(world);
-    renderer.Draw(list);
+    EXPECT_FALSE(DrawWaitedForWorkers(renderer, list, decoder))
+        << "the first frame without the curtain still had pictures or texts to make";
+    EXPECT_EQ(renderer.waitedRounds(), 0) << "the first frame without the curtain made pictures or texts";
+    EXPECT_TRUE(renderer.unseenReady()) << "nothing is covered";
     SDL_RenderFlush(drawn.renderer);
     Target reference(kWidth, kHeight);
     sdl::SdlRenderer(reference.renderer).Draw(list);
     SDL_RenderFlush(reference.renderer);
     EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+}
+
+// A dialog's panel waits above the canvas before it slides in. What lies wholly outside the canvas
+// is not drawn (the pixels are those of the frame drawn on the spot, which clips it) and the frame
+// does not wait for it, but its pictures and texts are started at the sizes it has there, so the
+// frame it comes into view in has them all.
+TEST_F(PicturePrefetchTest, WhatLiesOutsideTheCanvasIsMadeAheadWithoutTheFrameWaiting) {
+    constexpr int kWidth = 720, kHeight = 1280;
+    World world;
+    Screen::Resize(kWidth, kHeight);
+    GameObject* canvas = uitest::MakeCanvas();
+    uitest::MakePicture("Backdrop", canvas, {0, 0}, {1080, 1920}, "Sprites/Themes/Grass/Background");
+    GameObject* panel = uitest::MakeImage("Panel", canvas, {0, 1700}, {800, 600});
+    panel->GetComponent<Image>()->color(Color::Rgb(0xf0e0c0));
+    uitest::MakePicture("Trophy", panel, {0, 100}, {300, 300}, "Sprites/Icons/Trophy");
+    GameObject* label = GameObject::Create("Label", panel);
+    label->rectTransform().anchoredPosition({0, -150});
+    label->rectTransform().sizeDelta({600, 120});
+    Text* text = label->AddComponent<Text>();
+    text->text("Well done!");
+    text->fontSize(80);
+    text->outlineColor(Color::Rgb(0x4a2a12));
+    text->outlineWidth(4);
+    world.Step(World::kFrameSeconds);
+    DrawList above, shown;
+    above.Build(world);
+    panel->rectTransform().anchoredPosition({0, 0});
+    shown.Build(world);
+    panel->rectTransform().anchoredPosition({0, 1700});  // the draw lists keep their own positions
+
+    const auto onTheSpot = [&](const DrawList& list) {
+        auto target = std::make_unique<Target>(kWidth, kHeight);
+        sdl::SdlRenderer(target->renderer).Draw(list);
+        SDL_RenderFlush(target->renderer);
+        return target;
+    };
+    {
+        SCOPED_TRACE("workers held while it is outside");
+        Target drawn(kWidth, kHeight);
+        sdl::PictureDecoder decoder(1);
+        sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+        renderer.sprites().Prepare(*Resources::LoadSprite("Sprites/Themes/Grass/Background"));
+        Finished(renderer.sprites(), *Resources::LoadSprite("Sprites/Themes/Grass/Background"), {720, 1280});
+        EXPECT_FALSE(DrawWaitedForWorkers(renderer, above, decoder))
+            << "the frame waited for a panel outside the canvas";
+        SDL_RenderFlush(drawn.renderer);
+        EXPECT_TRUE(SamePixels(onTheSpot(above)->surface, drawn.surface));
+    }
+    {
+        SCOPED_TRACE("made on the workers while it is outside");
+        Target drawn(kWidth, kHeight);
+        sdl::PictureDecoder decoder(1);
+        sdl::SdlRenderer renderer(drawn.renderer, &decoder);
+        renderer.Draw(above);
+        EXPECT_FALSE(renderer.unseenReady()) << "the panel's pictures cannot be there yet";
+        int frames = 1;
+        for (; !renderer.unseenReady() && frames < 5000; ++frames) {
+            renderer.Draw(above);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(renderer.unseenReady()) << "after " << frames << " frames with the panel outside";
+        renderer.Draw(shown);
+        EXPECT_EQ(renderer.waitedRounds(), 0) << "the frame the panel came into view in made some of it";
+        SDL_RenderFlush(drawn.renderer);
+        EXPECT_TRUE(SamePixels(onTheSpot(shown)->surface, drawn.surface));
+    }
 }
 
 TEST_F(PicturePrefetchTest, AFileAskedForAgainIsLoadedAgainWithTheSamePixels) {

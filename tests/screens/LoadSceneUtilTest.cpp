@@ -17,7 +17,10 @@
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "screens/GameController.h"
 #include "tests/screens/DialogFixture.h"
 #include "tests/support/LogCapture.h"
@@ -139,6 +142,45 @@ TEST_F(LoadSceneUtilTest, TheCurtainTakesTheTouchesWhileItRuns) {
     h.StepSeconds(LoadSceneUtil::kTransitionSeconds);
     h.Tap(engine::Vec2{0, 0});
     EXPECT_EQ(*clicks, 2) << "the new scene takes touches once the curtain is gone";
+}
+
+// A renderer makes the new scene's pictures under the curtain and says when they are all there: the
+// curtain stays fully up until then (or until kMaxCoverSeconds have gone, on a machine too busy),
+// taking every touch, so nothing a player can press shows before the scene is whole.
+TEST_F(LoadSceneUtilTest, TheCurtainStaysUpUntilTheSceneBehindItIsReady) {
+    struct Case {
+        const char* what;
+        float readyAfter;  // real seconds after the new scene is built; < 0: never
+        float opensAfter;
+    };
+    for (const Case& c : {Case{"ready at once", 0, 2 * engine::World::kFrameSeconds},
+                          Case{"ready after 0.15 s", 0.15f, 0.15f},
+                          Case{"never ready", -1, LoadSceneUtil::kMaxCoverSeconds}}) {
+        SCOPED_TRACE(c.what);
+        float builtAt = 1e9f;  // when the new scene replaced the old one
+        engine::Resources::SetCoveredReadiness([&c, &builtAt] {
+            return c.readyAfter >= 0 && engine::Time::unscaledTime() - builtAt >= c.readyAfter;
+        });
+        const int clicksBefore = *clicks;
+        const std::string from = Active();
+        LoadSceneUtil::LoadScene(from == "Main" ? "GrassTheme" : "Main");
+        for (int frame = 0; frame < 120 && Active() == from; ++frame)
+            h.StepFrames(1);
+        ASSERT_NE(Active(), from);
+        builtAt = engine::Time::unscaledTime();
+        while (CurtainShown() && LoadSceneUtil::curtainImage->alpha() >= 1 &&
+               engine::Time::unscaledTime() - builtAt < 2)
+            h.Tap(engine::Vec2{0, 0});  // a tap takes frames of its own, as a player's does
+        const float up = engine::Time::unscaledTime() - builtAt;
+        EXPECT_NEAR(up, c.opensAfter, 3 * engine::World::kFrameSeconds)
+            << "the curtain was up for " << up << " s";
+        EXPECT_EQ(*clicks, clicksBefore) << "a touch went through the curtain";
+        h.StepSeconds(LoadSceneUtil::kFadeSeconds + 0.05f);
+        EXPECT_FALSE(CurtainShown());
+        h.Tap(engine::Vec2{0, 0});
+        EXPECT_EQ(*clicks, clicksBefore + 1) << "the scene takes touches once the curtain is gone";
+    }
+    engine::Resources::SetCoveredReadiness(nullptr);
 }
 
 TEST_F(LoadSceneUtilTest, AnUnknownSceneIsLoggedAndTheCurtainFadesBack) {
