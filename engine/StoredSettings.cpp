@@ -444,6 +444,10 @@ StoredSettings::Batch::Batch() {
     store.inBatch = Statement(db, store.kept.begin, "BEGIN").Step() == SQLITE_DONE;
 }
 
+bool StoredSettings::Batching() {
+    return TheStore().batches > 0;
+}
+
 StoredSettings::Batch::~Batch() {
     Store& store = TheStore();
     if (store.batches > 0 && --store.batches == 0) EndTransaction();
