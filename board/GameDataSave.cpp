@@ -13,6 +13,8 @@
 #include "engine/Files.h"
 #include "engine/LatestWriter.h"
 #include "engine/Log.h"
+#include "engine/StoredSettings.h"
+#include "engine/Wiring.h"
 #include "screens/MainController.h"
 
 namespace {
@@ -269,6 +271,14 @@ void GameDataSave::WirteData(GameModel /*model*/, engine::files::Durability dura
     const std::filesystem::path file = FilePath();
     auto& writer = engine::files::BackgroundWriter();
     if (durability == engine::files::Durability::Process) {
+        // The board's save must never be ahead of the stored coins and best: handed over inside a
+        // settings batch, it could reach the disk before that batch commits, and a crash between
+        // the two would resume a board whose coins were never stored.
+        if (engine::StoredSettings::Batching())
+            engine::Wiring::Mistake(
+                "the board's save was handed over before the settings written with it were "
+                "committed",
+                "save after the StoredSettings::Batch of the landing ends");
         savedToDisk.reset();
         writer.Write(file, std::move(text));
         return;

@@ -1,4 +1,5 @@
 #include "engine/BackgroundCheckpoint.h"
+#include "engine/BackgroundThread.h"
 
 #include <sqlite3.h>
 
@@ -21,7 +22,11 @@ void BackgroundCheckpoint::Request() {
     {
         const std::lock_guard lock(mutex_);
         requested_ = true;
-        if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+        if (!worker_.joinable())
+            worker_ = std::thread([this] {
+                RunAsBackgroundThread();
+                Run();
+            });
     }
     changed_.notify_all();
 }

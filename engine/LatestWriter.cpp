@@ -1,4 +1,5 @@
 #include "engine/LatestWriter.h"
+#include "engine/BackgroundThread.h"
 
 #include <utility>
 
@@ -20,7 +21,11 @@ void LatestWriter::Write(std::filesystem::path target, std::string bytes) {
     // One waiting job: another file's must be written before this one can wait.
     changed_.wait(lock, [&] { return !waiting_ || waiting_->target == target; });
     waiting_ = Job{std::move(target), std::move(bytes)};
-    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] {
+            RunAsBackgroundThread();
+            Run();
+        });
     lock.unlock();
     changed_.notify_all();
 }

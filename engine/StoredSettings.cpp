@@ -17,14 +17,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One prepared statement, finalised when it goes out of scope.
+// One prepared statement: its own, finalised when it goes out of scope, or one the connection keeps
+// (prepared on first use), reset for the next use. Every landing writes a few settings; preparing
+// their statements each time cost more than running them.
 class Statement {
   public:
     Statement(sqlite3* db, std::string_view sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
             stmt_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(sqlite3* db, sqlite3_stmt*& kept, std::string_view sql) : db_(db), kept_(true) {
+        if (!kept && sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK)
+            kept = nullptr;
+        stmt_ = kept;
+    }
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(stmt_);
+        } else if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -45,6 +60,23 @@ class Statement {
   private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool kept_ = false;
+};
+
+// The statements the store runs again and again, prepared once per connection.
+struct KeptStatements {
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+
+    void Finalize() {
+        for (sqlite3_stmt** kept : {&upsert, &erase, &read, &begin, &commit}) {
+            sqlite3_finalize(*kept);
+            *kept = nullptr;
+        }
+    }
 };
 
 // A value whose write failed, or nullopt for a key whose deletion failed: kept in memory so the game
@@ -63,6 +95,7 @@ struct Store {
     Values writtenInBatch;                  // written in that transaction, not yet committed
     std::optional<std::string> memoryOnly;  // why the settings are not being kept, when they are not
     std::unique_ptr<BackgroundCheckpoint> checkpoint;  // a file's, while it is open for writing
+    KeptStatements kept;                               // db's
 };
 
 Store& TheStore() {
@@ -172,6 +205,7 @@ void Replace(sqlite3* db) {
     Store& store = TheStore();
     EndTransaction();  // a batch still open at a close keeps its writes
     StopBackgroundCheckpoint();
+    store.kept.Finalize();
     sqlite3_close_v2(store.db);
     store.db = db;
     store.unsaved.clear();
@@ -207,7 +241,7 @@ void EndTransaction() {
     Store& store = TheStore();
     LostTransaction();
     if (!store.inBatch) return;
-    if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (Statement(store.db, store.kept.commit, "COMMIT").Step() == SQLITE_DONE) {
         store.inBatch = false;
         store.writtenInBatch.clear();
         return;
@@ -220,12 +254,14 @@ void EndTransaction() {
 
 // One upsert, or one deletion for an empty value; true when it reached the database.
 bool Store1(std::string_view key, const std::optional<Value>& value, std::string* error) {
-    Statement statement(Db(), value ? "INSERT INTO settings (key, value) VALUES (?, ?) "
-                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value"
-                                    : "DELETE FROM settings WHERE key = ?");
+    sqlite3* db = Db();
+    Store& store = TheStore();
+    Statement statement = value ? Statement(db, store.kept.upsert,
+                                            "INSERT INTO settings (key, value) VALUES (?, ?) "
+                                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+                                : Statement(db, store.kept.erase, "DELETE FROM settings WHERE key = ?");
     statement.Bind(1, key);
     if (value) std::visit([&](const auto& v) { statement.Bind(2, v); }, *value);
-    Store& store = TheStore();
     if (statement.Step() == SQLITE_DONE) {
         store.known.insert_or_assign(std::string(key), value);
         if (store.inBatch) store.writtenInBatch.insert_or_assign(std::string(key), value);
@@ -251,7 +287,7 @@ std::optional<Value> Read(std::string_view key) {
     sqlite3* db = Db();
     if (auto kept = store.unsaved.find(key); kept != store.unsaved.end()) return kept->second;
     if (auto known = store.known.find(key); known != store.known.end()) return known->second;
-    Statement read(db, "SELECT value FROM settings WHERE key = ?");
+    Statement read(db, store.kept.read, "SELECT value FROM settings WHERE key = ?");
     read.Bind(1, key);
     const int step = read.Step();
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
@@ -404,7 +440,12 @@ StoredSettings::Batch::Batch() {
     Store& store = TheStore();
     if (store.batches++ > 0) return;
     // A transaction that cannot begin leaves every write its own, as without a batch.
-    store.inBatch = sqlite3_exec(Db(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3* db = Db();
+    store.inBatch = Statement(db, store.kept.begin, "BEGIN").Step() == SQLITE_DONE;
+}
+
+bool StoredSettings::Batching() {
+    return TheStore().batches > 0;
 }
 
 StoredSettings::Batch::~Batch() {

@@ -59,6 +59,8 @@ class StoredSettings {
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
+    // Whether a batch is alive: what is written now reaches the database only when it ends.
+    static bool Batching();
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/BackgroundThread.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -170,6 +171,7 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::Work() {
+    RunAsBackgroundThread();
     for (;;) {
         std::function<void()> job;
         {

@@ -9,6 +9,8 @@
 #include "board/GameDataSave.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/LatestWriter.h"
+#include "engine/StoredSettings.h"
 #include "screens/MainController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -123,6 +125,27 @@ TEST_F(GameDataSaveTest, ALandingsSaveOnItsWayNeverLandsAfterWhatFollowsIt) {
         GameDataSave::DataClear(GameModel::Ten);
     }
     EXPECT_EQ(SetAsideCount(), 0u);
+}
+
+// A landing's coins and best are committed before its board is saved; a save handed over while the
+// settings are still uncommitted is the game's own mistake (every landing of the bot's games in
+// ArcadeBotTest goes through this check).
+TEST(GameDataSaveDeathTest, ASaveHandedOverBeforeTheSettingsCommitStopsATestBuild) {
+    using engine::files::Durability;
+    TempFolder dir;
+    engine::DataFolder::Set(dir.path());
+    auto save = [] { GameDataSave::SaveLevelData({{1, 0, 3}}, 3, {}, GameModel::Ten, Durability::Process); };
+    EXPECT_DEATH(
+        {
+            const engine::StoredSettings::Batch landing;
+            save();
+        },
+        "the board's save was handed over before the settings written with it were committed");
+    { const engine::StoredSettings::Batch landing; }
+    save();  // after the batch: fine
+    ASSERT_TRUE(engine::files::BackgroundWriter().Finish());
+    EXPECT_TRUE(GameDataSave::ReadArcadeGame(GameModel::Ten).has_value());
+    engine::DataFolder::Set({});
 }
 
 // Losing focus, pausing and quitting each save the same game to the disk; only the first writes.
