@@ -8,6 +8,7 @@
 
 #include "engine/Screen.h"
 #include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/TargetTexture.h"
 
 namespace engine::sdl {
 namespace {
@@ -218,35 +219,20 @@ bool ComposedLayers::Compose(Layer& layer, std::span<const DrawCommand> pieces, 
     if (!draw(calls)) return false;
     SDL_Rect area{};
     if (!calls.Bounds(area) || area.w > kMaxPixels || area.h > kMaxPixels) return false;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-    if (!texture) return false;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     std::vector<Row> rows(static_cast<size_t>(area.h));
     const auto row = [&](int y) -> Row& { return rows[static_cast<size_t>(y)]; };
-    bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;
-    if (drawn) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_Texture* texture = DrawIntoNewTexture(renderer_, area.w, area.h, [&] {
         calls.Move(-area.x, -area.y);
         calls.Blend(0, SDL_BLENDMODE_NONE);  // nothing under it: its own pixels, alpha and all
         calls.Submit(renderer_, 0, 1);
-        drawn = ForEachRow(renderer_, area.w, area.h,
-                           [&](int y, const Uint32* pixels) { FindOpaque(pixels, area.w, row(y)); });
+        const bool read = ForEachRow(renderer_, area.w, area.h, [&](int y, const Uint32* pixels) {
+            FindOpaque(pixels, area.w, row(y));
+        });
         calls.Submit(renderer_, 1, calls.size());
-        drawn = drawn && ForEachRow(renderer_, area.w, area.h, [&](int y, const Uint32* pixels) {
-                    FindVisible(pixels, area.w, row(y));
-                });
-        SDL_SetRenderTarget(renderer_, target);
-    }
-    if (!drawn) {
-        SDL_DestroyTexture(texture);
-        return false;
-    }
+        return read && ForEachRow(renderer_, area.w, area.h,
+                                  [&](int y, const Uint32* pixels) { FindVisible(pixels, area.w, row(y)); });
+    });
+    if (!texture) return false;
     layer.texture = texture;
     layer.at = {area.x, area.y};
     layer.screenWidth = Screen::width();

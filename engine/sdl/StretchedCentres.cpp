@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/sdl/TargetTexture.h"
+
 namespace engine::sdl {
 
 StretchedCentres::~StretchedCentres() {
@@ -28,18 +30,7 @@ SDL_Texture* StretchedCentres::Get(const Middle& middle) {
 }
 
 SDL_Texture* StretchedCentres::Make(const Middle& middle) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             middle.width, middle.height);
-    if (!texture) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    bool opaque = SDL_SetRenderTarget(renderer_, texture) == 0;
-    if (opaque) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_Texture* texture = DrawIntoNewTexture(renderer_, middle.width, middle.height, [&] {
         // The quad the renderer draws for a middle (corners clockwise from the top-left, as its
         // meshes are), untinted and at the texture's corner: the same stretch of the same pixels.
         const auto w = static_cast<float>(middle.width), h = static_cast<float>(middle.height);
@@ -50,19 +41,14 @@ SDL_Texture* StretchedCentres::Make(const Middle& middle) {
                                     {{0, h}, white, {middle.u0, middle.v1}}};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_SetTextureBlendMode(middle.picture, SDL_BLENDMODE_BLEND);
-        opaque = SDL_RenderGeometry(renderer_, middle.picture, quad, 4, indices, 6) == 0;
+        if (SDL_RenderGeometry(renderer_, middle.picture, quad, 4, indices, 6) != 0) return false;
         // Over the cleared texture a blended pixel keeps its own alpha: opaque only where it is.
         std::vector<Uint32> pixels(static_cast<size_t>(middle.width) * static_cast<size_t>(middle.height));
-        opaque = opaque &&
-                 SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                      middle.width * 4) == 0 &&
-                 std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
-        SDL_SetRenderTarget(renderer_, target);
-    }
-    if (!opaque) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
+        return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    middle.width * 4) == 0 &&
+               std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
+    });
+    if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     ++made_;
     return texture;

@@ -78,6 +78,14 @@ class InputRecorderTest : public ::testing::Test {
         world.Step(World::kFrameSeconds);
     }
 
+    // Plays a recording back as the run loop does, to the script's end.
+    void Replay(ScriptRunner& runner) {
+        for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
+            runner.BeforeFrame(last);
+            if (!runner.finished()) world.Step(World::kFrameSeconds);
+        }
+    }
+
     LogCapture log;
     World world;
     TempFolder folder;
@@ -143,10 +151,7 @@ TEST_F(InputRecorderTest, TheRecordingPlaysBackToTheSameClicksAndPlaces) {
     const ScriptRunner::Start start = runner.ReadStart();
     EXPECT_EQ(start.seed, 1u);
     EXPECT_EQ(start.scene, "PlayScene");
-    for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
-        runner.BeforeFrame(last);
-        if (!runner.finished()) world.Step(World::kFrameSeconds);
-    }
+    Replay(runner);
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(piece->rectTransform().localPosition().x, livePlace.x, 0.01f);
     EXPECT_NEAR(piece->rectTransform().localPosition().y, livePlace.y, 0.01f);
@@ -170,10 +175,7 @@ TEST_F(InputRecorderTest, TheWheelIsRecordedAndPlaysBack) {
     std::ostringstream out;
     ScriptRunner runner(world, std::make_unique<TextScriptSource>(recorder.text()), out);
     runner.ReadStart();
-    for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
-        runner.BeforeFrame(last);
-        if (!runner.finished()) world.Step(World::kFrameSeconds);
-    }
+    Replay(runner);
     EXPECT_FLOAT_EQ(wheel->notches, 1.5f);
     EXPECT_EQ(runner.badLines(), 0);
 }
@@ -226,10 +228,7 @@ TEST_F(InputRecorderTest, AMinimisedWindowPlaysBackBetweenTheSameFrames) {
         std::ostringstream out;
         ScriptRunner runner(world, std::make_unique<TextScriptSource>(recorder.text()), out);
         runner.ReadStart();
-        for (float last = 0; !runner.finished(); last = World::kFrameSeconds) {
-            runner.BeforeFrame(last);
-            if (!runner.finished()) world.Step(World::kFrameSeconds);
-        }
+        Replay(runner);
         EXPECT_EQ(journal->lines, live) << recorder.text();
         EXPECT_EQ(runner.badLines(), 0);
     }
