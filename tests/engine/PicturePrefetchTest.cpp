@@ -28,6 +28,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "tests/engine/UiScene.h"
+#include "tests/support/SoftwareTarget.h"
 
 using namespace engine;
 
@@ -43,17 +44,9 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     return true;
 }
 
-// A software renderer drawing into a surface of its own, which the test reads back.
-struct Target {
-    Target(int width, int height)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+// A software renderer drawing into a surface of its own, with alpha, which the test reads back.
+struct Target : testsupport::SoftwareTarget {
+    Target(int width, int height) : SoftwareTarget(width, height, SDL_PIXELFORMAT_ARGB8888) {}
     // The texture's own pixels, alpha and all, copied unblended to the top-left corner.
     void Copy(const sdl::SpriteTextures::Picture& picture) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -63,9 +56,17 @@ struct Target {
         SDL_RenderCopy(renderer, picture.texture, nullptr, &area);
         SDL_RenderFlush(renderer);
     }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
 };
+
+// Whether what was drawn into the target is the list as a renderer of its own draws it, making
+// every picture on the spot.
+bool SameAsDrawnOnTheSpot(const DrawList& list, Target& drawn) {
+    SDL_RenderFlush(drawn.renderer);
+    Target reference(drawn.surface->w, drawn.surface->h);
+    sdl::SdlRenderer(reference.renderer).Draw(list);
+    SDL_RenderFlush(reference.renderer);
+    return SamePixels(reference.surface, drawn.surface);
+}
 
 // Holds a worker until opened, so what it was asked for is certainly not done before. The held job
 // shares the gate's state, so a gate gone before its job ran (the worker busy with earlier jobs)
@@ -299,11 +300,7 @@ TEST_F(PicturePrefetchTest, TheSceneUnderTheCurtainIsMadeOverItsFramesAndShownWh
         << "the first frame without the curtain still had pictures or texts to make";
     EXPECT_EQ(renderer.waitedRounds(), 0) << "the first frame without the curtain made pictures or texts";
     EXPECT_TRUE(renderer.unseenReady()) << "nothing is covered";
-    SDL_RenderFlush(drawn.renderer);
-    Target reference(kWidth, kHeight);
-    sdl::SdlRenderer(reference.renderer).Draw(list);
-    SDL_RenderFlush(reference.renderer);
-    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+    EXPECT_TRUE(SameAsDrawnOnTheSpot(list, drawn));
 }
 
 // A dialog's panel waits above the canvas before it slides in. What lies wholly outside the canvas
@@ -568,11 +565,7 @@ TEST_F(PicturePrefetchTest, ASceneChangeLetsGoOfWhatOnlyTheSceneBeforeDrew) {
 
     curtain->SetActive(false);
     frame();
-    SDL_RenderFlush(drawn.renderer);
-    Target reference(kWidth, kHeight);
-    sdl::SdlRenderer(reference.renderer).Draw(list);
-    SDL_RenderFlush(reference.renderer);
-    EXPECT_TRUE(SamePixels(reference.surface, drawn.surface));
+    EXPECT_TRUE(SameAsDrawnOnTheSpot(list, drawn));
 }
 
 // A scene on its way loads its files one after another, a backdrop made on the worker at the size
